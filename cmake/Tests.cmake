@@ -1,0 +1,44 @@
+# One GoogleTest program for each folder of tests/ that has *Test.cpp files, and one test for each play script.
+
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+set(TEST_SECONDS 300)
+
+add_library(test_libraries INTERFACE)
+target_include_directories(test_libraries INTERFACE tests)
+target_link_libraries(test_libraries INTERFACE GTest::gmock GTest::gtest)
+
+find_sources(sources tests/support)
+add_module(test_support ${sources})
+target_compile_options(test_support PRIVATE -O0)
+target_link_libraries(test_support PUBLIC playtest_lib test_libraries)
+
+find_sources(test_sources tests)
+set(folders ${test_sources})
+list(FILTER folders INCLUDE REGEX "^tests/[^/]+/.*Test\\.cpp$")
+list(TRANSFORM folders REPLACE "^tests/([^/]+)/.*" "\\1")
+list(REMOVE_DUPLICATES folders)
+
+foreach(folder ${folders})
+    set(sources ${test_sources})
+    list(FILTER sources INCLUDE REGEX "^tests/${folder}/")
+    add_program(${folder}_tests ${sources})
+    if(folder STREQUAL "engine")
+        target_link_libraries(engine_tests PRIVATE engine platform_libraries test_libraries GTest::gtest_main)
+    else()
+        target_link_libraries(${folder}_tests PRIVATE test_support GTest::gtest_main)
+    endif()
+    gtest_discover_tests(${folder}_tests TEST_PREFIX "${folder}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT ${TEST_SECONDS})
+endforeach()
+
+if(TARGET playtest)
+    file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+    foreach(script ${scripts})
+        cmake_path(GET script STEM name)
+        add_test(NAME play.${name} COMMAND playtest run "${script}")
+        set_tests_properties(play.${name} PROPERTIES TIMEOUT ${TEST_SECONDS})
+    endforeach()
+endif()
