@@ -184,7 +184,7 @@ def _perform(score):
 def _wrap(samples, length):
     """Cuts at the last bar line and lays what rings on past it over the start."""
     tail = samples[length:]
-    if not 0 < len(tail) <= 2 * LONGEST_TAIL * RATE:
+    if not 0 < len(tail) <= min(length, 2 * LONGEST_TAIL * RATE):
         raise ValueError(f"'% bars:' does not match the notes, which last {len(samples) / 2 / RATE:.1f} s")
     loop = samples[:length]
     _mix_into(loop, _faded(tail, rise=0, fall=0.5), 0)
