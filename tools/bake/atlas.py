@@ -24,7 +24,6 @@ import json
 from collections import defaultdict
 
 PAGE_SIDE = 2048
-MARGIN = 2
 
 # Folders that are drawn together share their pages. Any other folder is a group of its own.
 GROUPS = {
@@ -34,43 +33,41 @@ GROUPS = {
 
 
 class Page:
-    """Fills up from the top. The skyline lists (x, y) where the lower edge of what is taken steps to a new depth."""
+    """Keeps its free room as all the largest rectangles (top, left, bottom, right) that fit; they overlap."""
 
     def __init__(self):
-        self.skyline = [(0, 0)]
+        self.free = [(0, 0, PAGE_SIDE, PAGE_SIDE)]
         self.placed = []
 
     def place(self, pictures):
-        """Takes a sprite's pictures side by side, or one under the other. False if there is no room."""
-        widths, heights = zip(*(picture["texels"] for picture in pictures))
-        in_a_row = sum(widths) <= PAGE_SIDE
-        corner = self._reserve(sum(widths), max(heights)) if in_a_row else self._reserve(max(widths), sum(heights))
-        if corner is None:
-            return False
-        x, y = corner
-        for picture, width, height in zip(pictures, widths, heights):
-            self.placed.append((x, y, picture))
-            x, y = (x + width, y) if in_a_row else (x, y + height)
+        """Takes all of a sprite's pictures, each as near the top as it goes, or none of them."""
+        free, placed = self.free, []
+        for picture in pictures:
+            width, height = picture["texels"]
+            corners = [(y, x) for y, x, bottom, right in free if x + width <= right and y + height <= bottom]
+            if not corners:
+                return False
+            y, x = min(corners)
+            free = _without(free, y, x, y + height, x + width)
+            placed.append((x, y, picture))
+        self.free = free
+        self.placed += placed
         return True
 
-    def _reserve(self, width, height):
-        corners = [(self._depth(x, x + width), x) for x, _ in self.skyline if x + width <= PAGE_SIDE]
-        y, x = min(corners)
-        if y + height > PAGE_SIDE:
-            return None
-        right = x + width
-        before = [step for step in self.skyline if step[0] < x]
-        after = [step for step in self.skyline if step[0] > right]
-        self.skyline = [*before, (x, y + height), (right, self._depth(right, right + 1)), *after]
-        return x, y
 
-    def _depth(self, left, right):
-        depth = 0
-        for x, y in self.skyline:
-            if x >= right:
-                break
-            depth = y if x <= left else max(depth, y)
-        return depth
+def _without(free, top, left, bottom, right):
+    untouched, pieces = [], set()
+    for t, l, b, r in free:
+        if top >= b or bottom <= t or left >= r or right <= l:
+            untouched.append((t, l, b, r))
+        else:
+            pieces |= {(t, l, top, r), (bottom, l, b, r), (t, l, b, left), (t, right, b, r)}
+    pieces = [(t, l, b, r) for t, l, b, r in pieces if t < b and l < r]
+    return untouched + [piece for piece in pieces if not any(_inside(piece, other) for other in untouched + pieces)]
+
+
+def _inside(a, b):
+    return b[0] <= a[0] and b[1] <= a[1] and a[2] <= b[2] and a[3] <= b[3] and a != b
 
 
 def build(baked):
@@ -107,7 +104,8 @@ def _lay_out(sprites):
             continue
         pages.append(Page())
         if not pages[-1].place(pictures):
-            raise ValueError(f"art/{pictures[0]['name']}.svg: data-outline: no page holds picture and silhouette")
+            name, (width, height) = pictures[0]["name"], pictures[0]["texels"]
+            raise ValueError(f"art/{name}.svg: data-scale: {width}x{height} texels are too many for a page")
     return pages
 
 
@@ -119,7 +117,8 @@ def _add_page(index, file, page):
         entry["pictures"].append([x, y, len(content), len(png)])
         entry["width"], entry["height"] = max(entry["width"], x + width), max(entry["height"], y + height)
         content += png
-        rect = [x + MARGIN, y + MARGIN, width - 2 * MARGIN, height - 2 * MARGIN]
+        margin = picture["margin"]
+        rect = [x + margin, y + margin, width - 2 * margin, height - 2 * margin]
         index["sprites"][picture["name"]] = {"page": len(index["pages"]), "rect": rect, **picture["sprite"]}
     index["pages"].append(entry)
     return bytes(content)

@@ -10,8 +10,7 @@ from xml.etree import ElementTree
 import numpy as np
 from PIL import Image
 
-from atlas import MARGIN, PAGE_SIDE
-
+MARGIN = 2
 DEFAULT_SCALE = 1.5
 SOLID_ALPHA = 0.6  # What is fainter, such as a glow, casts no silhouette.
 SUPERSAMPLING = 3
@@ -21,7 +20,7 @@ PNGQUANT_GAVE_UP = 99
 
 
 def bake_picture(source, out):
-    """Writes a JSON list: the picture, then its silhouette if it has one, each with `png`, `texels` and `sprite`."""
+    """Writes a JSON list: the picture, then its silhouette if it has one, as `atlas.build` takes them."""
     try:
         out.write_text(json.dumps(_bake(source)), encoding="utf-8")
     except (ValueError, ElementTree.ParseError) as error:
@@ -39,8 +38,6 @@ def _bake(source):
         sprite["border"] = border
 
     width, height = (max(1, round(side * scale)) for side in size)
-    if max(width, height) > PAGE_SIDE - 2 * MARGIN:
-        raise ValueError(f"data-scale: gives {width}x{height} texels, and a page holds {PAGE_SIDE - 2 * MARGIN} a side")
     texels = _rasterise(source, width, height)
     pictures = [_entry(_compressed(_extruded(texels)), sprite)]
     if "data-outline" in root.attrib:
@@ -80,7 +77,8 @@ def _extruded(texels):
 
 
 def _entry(image, sprite):
-    return {"png": base64.b64encode(_png(image, optimize=True)).decode(), "texels": image.size, "sprite": sprite}
+    png = base64.b64encode(_png(image, optimize=True)).decode()
+    return {"png": png, "texels": image.size, "margin": MARGIN, "sprite": sprite}
 
 
 def _png(image, **options):
