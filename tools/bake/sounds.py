@@ -16,8 +16,8 @@ CEILING_DB = -2.0  # Leaves room for the encoder's overshoot.
 HEADROOM_DB = -18.0  # sox clips between effects, so they are fed quietly.
 SILENCE_DB = -52.0  # Relative to a sound's peak.
 MUSIC_LEVEL_DB = -24.0
-LOUDNESS_WINDOW = 0.1
-LONGEST_TAIL = 8.0
+LOUDNESS_WINDOW = 0.1  # Seconds.
+LONGEST_TAIL = 8  # Seconds.
 
 NUMBER = (int, float)
 RECIPE_FIELDS = {"level": NUMBER, "layers": list, "drive": NUMBER, "tail": NUMBER, "master": str}
@@ -183,11 +183,12 @@ def _perform(score):
 
 def _wrap(samples, length):
     """Cuts at the last bar line and lays what rings on past it over the start."""
-    tail = samples[length:]
-    if not 0 < len(tail) <= min(length, 2 * LONGEST_TAIL * RATE):
-        raise ValueError(f"'% bars:' does not match the notes, which last {len(samples) / 2 / RATE:.1f} s")
+    longest_tail = min(length, 2 * LONGEST_TAIL * RATE)
+    end = _audible(samples, SILENCE_DB).stop
+    if not length <= end <= length + longest_tail:
+        raise ValueError(f"'% bars:' does not match the notes, which ring for {end / 2 / RATE:.1f} s")
     loop = samples[:length]
-    _mix_into(loop, _faded(tail, rise=0, fall=0.5), 0)
+    _mix_into(loop, _faded(samples[length : length + longest_tail], rise=0, fall=0.5), 0)
     return loop
 
 
@@ -216,10 +217,15 @@ def _levelled(samples, rms, level_db):
     return _normalised(samples, min(level_db + crest_db, CEILING_DB))
 
 
-def _trimmed(samples, floor_db=SILENCE_DB):
+def _audible(samples, floor_db):
     floor = _peak(samples) * _amplitude(floor_db)
-    audible = [n for n, sample in enumerate(samples) if abs(sample) > floor]
-    return samples[audible[0] : audible[-1] + 1]
+    start = next(n for n in range(len(samples)) if abs(samples[n]) > floor)
+    stop = next(n for n in range(len(samples), 0, -1) if abs(samples[n - 1]) > floor)
+    return slice(start, stop)
+
+
+def _trimmed(samples, floor_db=SILENCE_DB):
+    return samples[_audible(samples, floor_db)]
 
 
 def _faded(samples, rise, fall):
