@@ -177,7 +177,8 @@ def _perform(score):
             raise ValueError(f"notes: {fault[0]}")
         settings = ["synth.dynamic-sample-loading=1", "synth.reverb.room-size=0.7", "synth.default-soundfont="]
         options = [word for setting in settings for word in ("-o", setting)]
-        _run(["fluidsynth", "-niq", *options, "-g", 0.25, "-r", RATE, "-O", "float", "-F", wave, SOUNDFONT, midi], "notes")
+        output = ["-g", 0.25, "-r", RATE, "-O", "float", "-F", wave]
+        _run(["fluidsynth", "-niq", *options, *output, SOUNDFONT, midi], "notes")
         return _sox([wave], ["highpass", 35, "treble", 3], "notes", channels=2)
 
 
