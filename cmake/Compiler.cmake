@@ -31,13 +31,20 @@ else()
     add_link_options(-fuse-ld=mold -Wl,--gc-sections)
 endif()
 
+if(EMSCRIPTEN)
+    # Debian's emscripten needs Debian's Python and Node modules, whatever else is installed.
+    set(launcher env EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs)
+    set(CMAKE_CXX_LINKER_LAUNCHER ${launcher})
+endif()
+
 # Paths are hashed relative to the checkout, so all checkouts on a machine share their objects.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
-    set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
+    list(APPEND launcher env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
 endif()
+set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 
 # Downloads and baked pieces that all checkouts share.
 if(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
