@@ -16,6 +16,7 @@ import fcntl
 import hashlib
 import importlib
 import json
+import os
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass
@@ -59,7 +60,8 @@ def bake(sources, out, cache):
     files |= {f"fonts/{font}": (FONT_FOLDER / font).read_bytes() for font in FONTS}
     for folder in ("data", "animation", "pages"):
         for path in files_under(sources / folder):
-            files[path.relative_to(sources).as_posix()] = minified(path) if path.suffix == ".json" else path.read_bytes()
+            name = path.relative_to(sources).as_posix()
+            files[name] = minified(path) if path.suffix == ".json" else path.read_bytes()
     write_tree(out, files)
 
 
@@ -83,6 +85,8 @@ def run_jobs(jobs, cache):
         fcntl.flock(lock, fcntl.LOCK_EX)
         # Sources with the same content share a result, which is made once.
         missing = {job.result: job for job in jobs if not job.result.exists()}
+        # Every core has a job already: threads inside numpy and pngquant would only fight over them.
+        os.environ.update(OMP_NUM_THREADS="1", OPENBLAS_NUM_THREADS="1")
         with ProcessPoolExecutor() as pool:
             list(pool.map(Job.run, missing.values()))
 
