@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct ApplicationSettings {
+    /// Where progress is kept. Empty: in memory only.
+    std::string savePath;
+    std::uint64_t seed = 1;
+    /// The system's clock when empty.
+    std::function<std::chrono::system_clock::time_point()> wallClock;
+    /// Shows the developers' panels.
+    bool debug = false;
+    /// In device pixels.
+    int width = 1600;
+    int height = 720;
+};
+
+/// One run of the game, from start to quit. It needs no screen and no sound device: whoever owns it hands it time and
+/// touches, and draws it or not. There is one at a time, and the engine's free functions act on that one.
+class Application {
+public:
+    explicit Application(ApplicationSettings settings = {});
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    /// Unloads the scene, destroys what outlives scenes and commits the store.
+    ~Application();
+
+    static Application& Current();
+    const ApplicationSettings& Settings() const { return _settings; }
+
+    /// Runs all of a frame but its drawing.
+    void Frame(float seconds);
+
+    /// The window or page is hidden: fingers are released, sound stops, the store commits and frames do nothing.
+    void SetInBackground(bool inBackground);
+    /// Stops the scene while something covers it: its physics, routines, updates, animators, tweens and sounds. What
+    /// outlives scenes goes on in real time and takes touches, and scenes still load.
+    void SetGamePaused(bool paused);
+    bool IsGamePaused() const { return _gamePaused; }
+
+    static std::string Version();
+    static std::string EngineVersion();
+    static bool IsDebug() { return Current()._settings.debug; }
+
+private:
+    void RunPhysicsSteps();
+    void AnnouncePause();
+
+    ApplicationSettings _settings;
+    float _unsteppedSeconds = 0;
+    bool _inBackground = false;
+    bool _gamePaused = false;
+    bool _pauseAnnounced = false;
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Data.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+struct SoundInfo;
+
+/// A baked sound: a handle that stays valid for the whole process, and needs no device.
+class Sound {
+public:
+    /// Silence.
+    Sound() = default;
+    /// Throws a `DataError` when there is none of that name.
+    static Sound Load(std::string_view name);
+    /// The sound that a data field names; a fault names that field. An absent field gives silence.
+    static Sound Load(const Data& name);
+
+    explicit operator bool() const { return _info != nullptr; }
+    bool operator==(const Sound&) const = default;
+    const std::string& Name() const;
+    float Seconds() const;
+
+private:
+    const SoundInfo* _info = nullptr;
+};
+
+/// Plays sounds. It behaves the same with no device, so the game never depends on having one.
+class AudioSource final : public Component {
+public:
+    /// What `Play` plays.
+    Sound Clip;
+    bool Loop = false;
+    float Volume = 1;
+    float Pitch = 1;
+    /// Panned, and quieter the further its object is outside the camera's view.
+    bool Spatial = false;
+
+    /// Starts `Clip` from its beginning. It stops when the source is disabled.
+    void Play();
+    void Stop();
+    /// Whether `Clip` or a one-shot is sounding.
+    bool IsPlaying() const;
+    /// Plays a sound over whatever else sounds, at the present volume and pitch, to its end. Silence is ignored.
+    void PlayOneShot(Sound sound);
+};
+
+} // namespace engine

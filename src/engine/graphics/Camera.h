@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// The screen in interface pixels: always 720 high and as wide as its shape makes it, with y down.
+namespace Screen {
+inline constexpr float HEIGHT = 720;
+Vec2 Size();
+/// What no notch or rounded corner covers.
+Rect SafeArea();
+/// For the platform: the size, and the unsafe margins at the top left and the bottom right, all in device pixels.
+void Resize(int width, int height, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {0, 0});
+} // namespace Screen
+
+/// Shows the world around its object.
+class Camera final : public Component {
+public:
+    /// In world units.
+    float ViewHeight = 9;
+    Color Background = colors::BLACK;
+
+    /// The scene's enabled camera; false when there is none.
+    static Ref<Camera> Main();
+
+    /// The part of the world on screen, shake aside.
+    Rect View() const;
+    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 world) const;
+};
+
+/// Shakes the main camera.
+class ImpulseSource final : public Component {
+public:
+    /// A kick in this direction that rings out in a fraction of a second. A length of 1 is a hard blow.
+    void GenerateImpulse(Vec2 impulse);
+    /// The last kick given.
+    Vec2 LastImpulse() const;
+};
+
+} // namespace engine

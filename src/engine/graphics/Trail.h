@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/graphics/Drawable.h"
+
+namespace engine {
+
+struct TrailSettings {
+    Sprite sprite;
+    /// How long a point of the path stays.
+    float seconds = 0.08f;
+    float width = 0.08f;
+    Color head;
+    Color tail{1, 1, 1, 0};
+};
+
+/// A ribbon along the path that its object took. Switching it off forgets the path.
+class Trail final : public Drawable {
+public:
+    explicit Trail(const TrailSettings& settings);
+
+    Rect Bounds() const override;
+    void Draw(DrawList& list) const override;
+};
+
+} // namespace engine

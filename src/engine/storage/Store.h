@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Saved progress: keys that each hold an integer, a float or a string. A change is seen by every reader at once. A key
+/// that is absent, or holds another kind, reads as the default.
+namespace engine::Store {
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int absent = 0);
+float GetFloat(std::string_view key, float absent = 0);
+std::string GetString(std::string_view key, std::string_view absent = "");
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Has all changes written at the end of this frame, in one transaction.
+void Save();
+/// Whether `Save` was called in this frame.
+bool SavePending();
+
+/// Sorted.
+std::vector<std::string> Keys();
+
+} // namespace engine::Store

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/ui/Graphics.h"
+
+namespace engine {
+
+/// Takes the touches on its widget, over at least 84 by 84 pixels where no other control is nearer. A finger belongs to
+/// the area that it came down on until it lifts, is cancelled or the area is hidden; so every press is followed by a
+/// release. With several fingers on it, it is pressed by the first and released by the last.
+class TouchArea : public Component {
+public:
+    Event<> OnPress;
+    Event<> OnRelease;
+    /// The finger slid off while down.
+    Event<> OnExit;
+    /// After the release, if the finger lifted on the area and did not scroll a view.
+    Event<> OnClick;
+
+    /// The keys that stand in for a finger on it while nothing covers it: "A", "Left", "Space", "1".
+    std::vector<std::string> Keys;
+
+    bool IsPressed() const;
+};
+
+/// A touch area that shows when it is pressed or locked, by shading and sinking all that is on and below its object.
+class Button final : public TouchArea {
+public:
+    /// False: dimmed, and no `OnClick`. Presses and releases are still reported.
+    bool Interactable = true;
+    /// The picture whose colour is the button's; may be unset.
+    Ref<engine::Image> Image;
+
+    /// Raised with every button's click, before its own handlers: for the click's sound.
+    static Event<Button&>& OnAnyClick();
+};
+
+/// A value between two bounds, shown as a bar.
+class Slider final : public TouchArea {
+public:
+    /// Its fill amount follows the value.
+    Ref<engine::Image> Fill;
+    /// Its anchor follows the value; may be unset.
+    Ref<Widget> Handle;
+    /// False for a gauge, which touches go through.
+    bool Interactable = false;
+    bool WholeNumbers = false;
+    Event<float> OnValueChanged;
+
+    float Value() const;
+    /// Kept within the bounds. Raises `OnValueChanged` when the value changes.
+    void SetValue(float value);
+    void SetValueWithoutNotify(float value);
+    float MinValue() const;
+    float MaxValue() const;
+    void SetMinValue(float value);
+    void SetMaxValue(float value);
+};
+
+/// Shows a larger content through its own rectangle, dragged by a finger or turned by the wheel.
+class ScrollView final : public Component {
+public:
+    /// A child whose size is `FIT` in the direction that scrolls.
+    Ref<Widget> Content;
+    /// Sized and placed along its parent to show the visible share; may be unset.
+    Ref<Widget> Thumb;
+
+    /// As scroll bars count: x from 0 at the left to 1, y from 1 at the top to 0.
+    Vec2 ScrollPosition() const;
+    void SetScrollPosition(Vec2 position);
+};
+
+} // namespace engine
