@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/graphics/DrawList.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// Fills `list` anew with what the main camera sees and with the canvases over it. It needs no device.
+void ComposeFrame(DrawList& list);
+
+/// Shows the running application in a window. It may outlive applications, and keeps its textures from one to the next.
+/// The picture is stretched over the window, so tell `Screen::Resize` the `OutputSize` whenever that changes.
+class Renderer {
+public:
+    /// Throws a `std::runtime_error` when the window cannot be drawn on.
+    explicit Renderer(SDL_Window* window, bool waitForDisplay = true);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Draws the scene and the canvases, and presents them.
+    void Draw();
+    /// Draws them into a file instead. Throws when it cannot be written.
+    void SavePng(const std::string& path);
+
+    /// In device pixels.
+    Vec2 OutputSize() const;
+    /// Of the last frame drawn.
+    int DrawCalls() const;
+    std::size_t TextureBytes() const;
+
+    /// An atlas page is otherwise uploaded when it is first drawn from, which costs that frame some tens of
+    /// milliseconds. Uploads one page that is still missing; false when none was.
+    bool PreloadNextPage();
+    void PreloadAllPages();
+    /// After a lost context: makes the device anew. Textures are uploaded again as they are needed.
+    void Reset();
+
+private:
+    class Device;
+
+    SDL_Window* _window;
+    bool _waitForDisplay;
+    std::unique_ptr<Device> _device;
+    DrawList _list;
+};
+
+} // namespace engine
