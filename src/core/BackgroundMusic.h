@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/audio/Audio.h"
+
+namespace game {
+
+enum class MusicType { Menu, Shop, Stage };
+
+/// The one music player, which plays on its object's `AudioSource` through all scenes. A later copy destroys itself.
+class BackgroundMusic final : public Component {
+public:
+    Sound shopMusic;
+    Sound stageMusic;
+    Sound menuMusic;
+    float fadeDuration = 1.5f;
+    /// The volume that a fade-in reaches.
+    float volumeTreshold = 1;
+
+    /// False when there is none.
+    static Ref<BackgroundMusic> Instance();
+
+    /// Fades over to the piece, unless it is playing already.
+    void PlayMusic(MusicType type);
+    Sound GetClip(MusicType type) const;
+    void Stop();
+    void Resume();
+    Task<> FadeOut();
+    Task<> FadeIn();
+
+private:
+    void Awake() override;
+    Task<> ChangeTo(Sound clip);
+    Task<> Ramp(float from, float to);
+
+    Ref<AudioSource> _audioSource;
+};
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+/// The keys of saved progress. Players' saves hold these very letters, so the misspellings have to stay.
+namespace game::SaveKeys {
+
+inline constexpr const char* COINS = "Coins";
+inline constexpr const char* STAGE = "Stage";
+inline constexpr const char* KILL_COUNT = "KillCount";
+inline constexpr const char* PIECE_COUNT = "PieceCount";
+inline constexpr const char* PLAYER_HEALTH = "PlayerHealth";
+inline constexpr const char* FIRST_OPEN_LIFT_KEY = "FstOpenLift";
+inline constexpr const char* UPGRADE_COMPLETE = "UpgradeComplete";
+inline constexpr const char* SAVED_BUFF_IDS = "BUFF_ID_LIST";
+
+// These follow an item's name directly.
+inline constexpr const char* EQUIPED_ITEM = "Equiped";
+inline constexpr const char* BUYED_ITEM = "Buyed";
+inline constexpr const char* CRAFTED_ITEM = "Crafted";
+inline constexpr const char* ITEM_LEVEL = "ItemLevel";
+inline constexpr const char* ITEM_DURABILITY = "ItemDurability";
+inline constexpr const char* ITEM_STRIKES_FOR_LEVEL = "StirkesForLevel";
+inline constexpr const char* ITEM_EQUIPED_BULLET_COUNT = "BulletCount";
+inline constexpr const char* ITEM_EQUIPED_BULLET_NAME = "BulletName";
+inline constexpr const char* REMAINING_ITEM_IN_VENDING = "RemainingItemInVending";
+
+// These follow the object name of an ammunition template.
+inline constexpr const char* REMAINING_ITEM_IN_INVENTORY = "RemainingItemInInventory";
+inline constexpr const char* INVENTORY_EQUIPED_BULLET_COUNT = "InventoryEquipedBulletCount";
+
+/// Follows a multiplier's value.
+inline constexpr const char* SAVED_MULTIPLIER = "SavedMultiplier";
+/// Follows an inventory slot's number.
+inline constexpr const char* SAVED_INVENTORY_SLOT = "SavedInventorySlot";
+
+} // namespace game::SaveKeys
