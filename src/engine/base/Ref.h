@@ -84,6 +84,7 @@ private:
     detail::LifeHandle _life;
     mutable std::unique_ptr<CancelSource> _destroySource;
     mutable int _pins = 0;
+    bool _destroyCancelled = false;
     bool _released = false;
 };
 

@@ -128,6 +128,8 @@ private:
     Component& Attach(Owned<Component> component);
     void WritePosition(Vec2 position);
     void InvalidateMatrix();
+    void CancelTokensBelow(bool destroying);
+    void EndLifeBelow();
     const Object& Root() const { return _parent ? _parent->Root() : *this; }
 
     Object* _parent = nullptr;
@@ -150,6 +152,7 @@ private:
     bool _activeSelf = true;
     bool _persistent = false;
     bool _isTemplate = false;
+    bool _awaitsRefresh = false;
     bool _dying = false;
 };
 

@@ -38,7 +38,9 @@ struct Ticket {
 /// What a task, its coroutine and the scheduler share.
 struct Routine : std::enable_shared_from_this<Routine> {
     ~Routine();
+    /// Queues the awaiters.
     void Finish();
+    void FinishAndResume();
     /// Throws what the routine failed with, if it did.
     void Rethrow();
 
@@ -196,12 +198,12 @@ public:
     void Complete(Value... value) const {
         if (_state->Done) return;
         if constexpr (!std::is_void_v<T>) _state->Result.emplace(std::move(value)...);
-        _state->Finish();
+        _state->FinishAndResume();
     }
     void Fail(std::exception_ptr failure) const {
         if (_state->Done) return;
         _state->Failure = std::move(failure);
-        _state->Finish();
+        _state->FinishAndResume();
     }
 
 private:

@@ -1,0 +1,64 @@
+#include "engine/base/Assets.h"
+
+#include "engine/base/Data.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string& FolderSetting() {
+    static std::string folder = [] {
+        std::error_code noProcFolder; // as on the page, where the assets lie in the working folder
+        return (fs::read_symlink("/proc/self/exe", noProcFolder).parent_path() / "assets").string();
+    }();
+    return folder;
+}
+
+} // namespace
+
+const std::string& Folder() {
+    return FolderSetting();
+}
+
+void SetFolder(std::string folder) {
+    FolderSetting() = std::move(folder);
+}
+
+std::string FullPath(std::string_view path) {
+    return fmt::format("{}/{}", Folder(), path);
+}
+
+bool Exists(std::string_view path) {
+    std::error_code unreadable;
+    return fs::is_regular_file(FullPath(path), unreadable);
+}
+
+std::string Read(std::string_view path) {
+    const std::ifstream file(FullPath(path), std::ios::binary);
+    if (!file) throw DataError(fmt::format("{}: the file is missing or cannot be read", FullPath(path)));
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view ending) {
+    std::vector<std::string> names;
+    const fs::path root = FullPath(folder);
+    std::error_code noFolder;
+    for (const auto& entry : fs::recursive_directory_iterator(root, noFolder)) {
+        const std::string name = entry.path().lexically_relative(root).string();
+        if (entry.is_regular_file() && name.ends_with(ending)) names.push_back(name.substr(0, name.size() - ending.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace engine::Assets
