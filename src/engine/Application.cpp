@@ -106,11 +106,11 @@ void Application::AnnouncePause() {
 }
 
 std::string Application::Version() {
-    return build_info::APPLICATION_VERSION;
+    return build::APPLICATION_VERSION;
 }
 
 std::string Application::EngineVersion() {
-    return build_info::ENGINE_VERSION;
+    return build::ENGINE_VERSION;
 }
 
 } // namespace engine

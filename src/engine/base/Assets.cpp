@@ -55,7 +55,8 @@ std::vector<std::string> List(std::string_view folder, std::string_view ending) 
     std::error_code noFolder;
     for (const auto& entry : fs::recursive_directory_iterator(root, noFolder)) {
         const std::string name = entry.path().lexically_relative(root).string();
-        if (entry.is_regular_file() && name.ends_with(ending)) names.push_back(name.substr(0, name.size() - ending.size()));
+        if (entry.is_regular_file() && name.ends_with(ending))
+            names.push_back(name.substr(0, name.size() - ending.size()));
     }
     std::sort(names.begin(), names.end());
     return names;

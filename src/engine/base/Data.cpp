@@ -105,13 +105,15 @@ std::vector<std::pair<std::string, Data>> Data::Members() const {
 }
 
 float Data::Float() const {
-    Require(*this, IsNumber() && std::abs(ValueOf(_value).get<double>()) <= std::numeric_limits<float>::max(), "a number");
+    Require(*this, IsNumber() && std::abs(ValueOf(_value).get<double>()) <= std::numeric_limits<float>::max(),
+            "a number");
     return ValueOf(_value).get<float>();
 }
 
 int Data::Int() const {
     const double number = IsNumber() ? ValueOf(_value).get<double>() : 0.5;
-    Require(*this, number == std::floor(number) && std::abs(number) <= std::numeric_limits<int>::max(), "a whole number");
+    Require(*this, number == std::floor(number) && std::abs(number) <= std::numeric_limits<int>::max(),
+            "a whole number");
     return int(number);
 }
 

@@ -56,7 +56,8 @@ std::vector<Ref<Object>> SceneGraph::Roots() const {
 
 Owned<Object> SceneGraph::Detach(Object& object) {
     auto& siblings = object._parent ? object._parent->_children : _roots;
-    const auto place = std::find_if(siblings.begin(), siblings.end(), [&](auto& each) { return each.get() == &object; });
+    const auto place =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& each) { return each.get() == &object; });
     if (place == siblings.end()) throw std::logic_error("a template cannot be moved or destroyed");
     auto owned = std::move(*place);
     siblings.erase(place);
