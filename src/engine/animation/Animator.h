@@ -63,9 +63,9 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Rewind();
+    int ParameterIndex(std::string_view name) const;
     void Advance(float seconds);
-    bool TakeTransition();
+    void TakeTransition();
     bool CanTake(const AnimatorController::Transition& transition) const;
     void Enter(int state, float blend);
     float SpeedOf(int state) const;

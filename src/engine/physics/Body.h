@@ -58,6 +58,10 @@ private:
     Vec2 _lastStep{0, 0};
     /// Where it stood after the last trigger pass, or was last put.
     Vec2 _pathStart{0, 0};
+    bool _justPlaced = true;
+    /// As physics left the object: any difference is the game's doing.
+    Vec2 _restingAt{0, 0};
+    float _turnedTo = 0;
 };
 
 } // namespace engine

@@ -15,6 +15,10 @@ CancelToken Component::ActiveToken() const {
     return source->Token();
 }
 
+bool Component::WillRun() const {
+    return _enabled && !_dying && _object->IsLive();
+}
+
 bool Component::OutlivesScenes() const {
     return _object && _object->OutlivesScenes();
 }

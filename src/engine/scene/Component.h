@@ -53,6 +53,8 @@ protected:
 
     /// Comes before the `OnDisable` of everything that stops together with this, while all of it still listens.
     virtual void BeforeDisable() {}
+    /// Whether its switch and its objects ask for it to run; `IsRunning` follows.
+    bool WillRun() const;
 
 private:
     friend class Container;

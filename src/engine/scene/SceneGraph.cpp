@@ -29,14 +29,6 @@ SceneGraph::Components SceneGraph::ComponentsBelow(Object& object) {
     return all;
 }
 
-bool SceneGraph::IsLive(const Object& object) {
-    return object._activeSelf && !object._dying && !object._isTemplate && (!object._parent || IsLive(*object._parent));
-}
-
-bool SceneGraph::ShouldRun(const Component& component) {
-    return component._enabled && !component._dying && IsLive(*component._object);
-}
-
 bool SceneGraph::IsHeld(const Component& component) {
     return AppState<Clock>().GamePaused && !component.OutlivesScenes();
 }
@@ -143,19 +135,19 @@ void SceneGraph::Refresh(Component& component) {
 // Any callback may switch anything on or off again, so each pass asks afresh of each component.
 void SceneGraph::Synchronize(const Components& components) {
     for (const auto& each : components)
-        if (each && each->_running && !ShouldRun(*each)) Call(*each, "BeforeDisable", [&] { each->BeforeDisable(); });
+        if (each && each->_running && !each->WillRun()) Call(*each, "BeforeDisable", [&] { each->BeforeDisable(); });
     for (const auto& each : components) {
-        if (!each || !each->_running || ShouldRun(*each)) continue;
+        if (!each || !each->_running || each->WillRun()) continue;
         each->_running = false;
         Call(*each, "OnDisable", [&] { each->OnDisable(); });
     }
     for (const auto& each : components) {
-        if (!each || each->_awake || each->_dying || !IsLive(*each->_object)) continue;
+        if (!each || each->_awake || each->_dying || !each->_object->IsLive()) continue;
         each->_awake = true;
         Call(*each, "Awake", [&] { each->Awake(); });
     }
     for (const auto& each : components)
-        if (each && each->_awake && !each->_running && ShouldRun(*each)) Enable(*each);
+        if (each && each->_awake && !each->_running && each->WillRun()) Enable(*each);
 }
 
 void SceneGraph::Enable(Component& component) {

@@ -62,8 +62,6 @@ private:
     };
 
     static Components ComponentsBelow(Object& object);
-    static bool ShouldRun(const Component& component);
-    static bool IsLive(const Object& object);
     static bool IsHeld(const Component& component);
     template <class Callback>
     static void Call(Component& component, const char* callbackName, Callback callback);
