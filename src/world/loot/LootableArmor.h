@@ -1,0 +1,20 @@
+#pragma once
+
+#include "world/loot/LootableItem.h"
+
+namespace game {
+
+/// An armor, which changes places with the one that is worn.
+class LootableArmor final : public LootableItem {
+public:
+    /// Whoever drops it sets this.
+    float CurrentDurability = 0;
+
+    Task<> CollectAsync(Ref<ShopPresenter> presenter, int count, CancelSource tokenSource) override;
+
+private:
+    /// Of the armor that was taken off.
+    float savedDurability = 0;
+};
+
+} // namespace game

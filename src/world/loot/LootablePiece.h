@@ -1,0 +1,13 @@
+#pragma once
+
+#include "world/loot/LootableItem.h"
+
+namespace game {
+
+/// Spare parts, for crafting.
+class LootablePiece final : public LootableItem {
+public:
+    Task<> CollectAsync(Ref<ShopPresenter> presenter, int count, CancelSource tokenSource) override;
+};
+
+} // namespace game
