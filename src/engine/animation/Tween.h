@@ -42,6 +42,8 @@ public:
     Task<> Finished(CancelToken token = {}) const;
 
 protected:
+    friend class Sequence;
+
     std::shared_ptr<TweenState> _state;
 };
 

@@ -37,6 +37,14 @@ inline Vec2 Normalized(Vec2 v) {
     const float length = Length(v);
     return length > 1e-5f ? v / length : Vec2{0, 0};
 }
+/// The unit vector at this angle from the x axis.
+inline Vec2 Direction(float degrees) {
+    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
+/// The angle of a vector from the x axis, in degrees.
+inline float Heading(Vec2 v) {
+    return Degrees(std::atan2(v.y, v.x));
+}
 
 struct Color {
     float R = 1, G = 1, B = 1, A = 1;

@@ -10,6 +10,8 @@ inline constexpr float HEIGHT = 720;
 Vec2 Size();
 /// What no notch or rounded corner covers.
 Rect SafeArea();
+/// Device pixels to an interface pixel.
+float Density();
 /// For the platform: the size, and the unsafe margins at the top left and the bottom right, all in device pixels.
 void Resize(int width, int height, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {0, 0});
 } // namespace Screen
@@ -28,6 +30,26 @@ public:
     Rect View() const;
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
+    Affine WorldToScreen() const;
+
+    // As it is drawn, shake and all.
+    Rect DrawnView() const;
+    Affine DrawnProjection() const;
+
+private:
+    friend class ImpulseSource;
+
+    struct Kick {
+        Vec2 Impulse;
+        float Age = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    std::vector<Kick> _kicks;
+    Vec2 _shake{0, 0};
 };
 
 /// Shakes the main camera.
@@ -37,6 +59,9 @@ public:
     void GenerateImpulse(Vec2 impulse);
     /// The last kick given.
     Vec2 LastImpulse() const;
+
+private:
+    Vec2 _lastImpulse{0, 0};
 };
 
 } // namespace engine

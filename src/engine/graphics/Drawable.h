@@ -17,9 +17,15 @@ public:
     virtual Rect CullingBounds() const { return Bounds(); }
     virtual void Draw(DrawList& list) const = 0;
 
+    /// Draws, from far to near, all that are enabled and reach into this part of the world.
+    static void DrawAll(DrawList& list, const Rect& view);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::size_t _registryIndex = 0;
 };
 
 } // namespace engine

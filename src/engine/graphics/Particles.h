@@ -23,6 +23,7 @@ struct Burst {
     Vec2 scale{1, 1};
     /// What the scale has been multiplied by at the end of life.
     float growth = 1;
+    /// Downwards, in units a second squared; smoke has a negative one.
     float gravity = 0;
     float drag = 0;
     Color from;
@@ -43,6 +44,27 @@ public:
 
     Rect Bounds() const override;
     void Draw(DrawList& list) const override;
+
+private:
+    struct Particle {
+        const Burst* Kind;
+        Sprite Picture;
+        Vec2 Position, Velocity, Scale;
+        float Rotation, Spin;
+        /// Negative while it waits out its delay.
+        float Age;
+        float Life;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void Throw(const Burst& burst);
+
+    const std::vector<Burst> _bursts;
+    std::vector<Particle> _particles;
+    bool _playOnEnable;
+    bool _aboutToThrow = false;
 };
 
 } // namespace engine

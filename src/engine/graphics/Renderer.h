@@ -11,6 +11,8 @@ namespace engine {
 
 /// Fills `list` anew with what the main camera sees and with the canvases over it. It needs no device.
 void ComposeFrame(DrawList& list);
+/// The number of batches in the frame composed last.
+int LastDrawCalls();
 
 /// Shows the running application in a window. It may outlive applications, and keeps its textures from one to the next.
 /// The picture is stretched over the window, so tell `Screen::Resize` the `OutputSize` whenever that changes.

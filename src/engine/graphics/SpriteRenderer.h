@@ -30,9 +30,15 @@ public:
     /// Values for this renderer alone, over those of an outline material.
     void SetProperty(std::string_view property, float value);
     void SetProperty(std::string_view property, engine::Color value);
+    /// The shared material with those values applied.
+    Material EffectiveMaterial() const;
 
     Rect Bounds() const override;
     void Draw(DrawList& list) const override;
+
+private:
+    std::optional<float> _outlineSize;
+    std::optional<engine::Color> _outlineColor;
 };
 
 } // namespace engine

@@ -20,6 +20,19 @@ public:
 
     Rect Bounds() const override;
     void Draw(DrawList& list) const override;
+
+private:
+    struct Point {
+        Vec2 Position;
+        float Age = 0;
+    };
+
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    TrailSettings _settings;
+    /// Oldest first.
+    std::vector<Point> _path;
 };
 
 } // namespace engine

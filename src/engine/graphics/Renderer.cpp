@@ -1,0 +1,210 @@
+#include "engine/graphics/Renderer.h"
+
+#include "engine/base/AppState.h"
+#include "engine/base/Assets.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Font.h"
+#include "engine/ui/Widget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+namespace engine {
+
+namespace {
+
+struct SdlDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+template <class T>
+using Held = std::unique_ptr<T, SdlDeleter>;
+
+constexpr Uint32 TEXEL_FORMAT = SDL_PIXELFORMAT_RGBA32;
+constexpr int TEXEL_BYTES = 4;
+
+struct LastFrame {
+    int DrawCalls = 0;
+};
+
+[[noreturn]] void ThrowSdlError(std::string_view attempt) {
+    throw std::runtime_error(fmt::format("Cannot {}: {}", attempt, SDL_GetError()));
+}
+
+Held<SDL_Surface> MakeSurface(int width, int height) {
+    Held<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TEXEL_FORMAT));
+    if (!surface) ThrowSdlError("make room for a picture");
+    return surface;
+}
+
+Held<SDL_Surface> Decode(const Atlas::Page& page) {
+    const std::string file = Assets::Read(page.File);
+    auto texels = MakeSurface(page.Width, page.Height);
+    for (const Atlas::Picture& picture : page.Pictures) {
+        if (picture.Offset < 0 || picture.Length < 0 || std::size_t(picture.Offset) + picture.Length > file.size())
+            throw DataError(fmt::format("{}: is cut short", page.File));
+        const Held<SDL_Surface> png(IMG_Load_RW(SDL_RWFromConstMem(&file[picture.Offset], picture.Length), 1));
+        if (!png) throw DataError(fmt::format("{}: {}", page.File, IMG_GetError()));
+        SDL_Rect place{picture.X, picture.Y, png->w, png->h};
+        SDL_SetSurfaceBlendMode(png.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(png.get(), nullptr, texels.get(), &place);
+    }
+    return texels;
+}
+
+void Fill(DrawList& list) {
+    list.Clear();
+    if (const auto camera = Camera::Main()) {
+        list.Background = camera->Background;
+        list.SetView(camera->DrawnProjection());
+        // Bodies are drawn a little behind where they are, and outlines reach beyond their sprites.
+        Drawable::DrawAll(list, camera->DrawnView().Grown({1, 1}));
+    }
+    for (const auto& canvas : Canvas::Shown())
+        if (!canvas->IsWorld()) canvas->Draw(list);
+}
+
+} // namespace
+
+void ComposeFrame(DrawList& list) {
+    Fill(list);
+    if (Font::Get().ClearIfFull()) Fill(list);
+    AppState<LastFrame>().DrawCalls = int(list.Batches().size());
+}
+
+int LastDrawCalls() {
+    return AppState<LastFrame>().DrawCalls;
+}
+
+/// All that is lost with the graphics context.
+class Renderer::Device {
+public:
+    Device(SDL_Window* window, bool waitForDisplay)
+        : _renderer(SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
+          _pages(Atlas::Get().Pages.size()) {
+        if (!_renderer) ThrowSdlError("draw in the window");
+    }
+
+    SDL_Renderer* Get() const { return _renderer.get(); }
+    std::size_t TextureBytes() const { return _textureBytes; }
+
+    Vec2 OutputSize() const {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(Get(), &width, &height);
+        return Vec2(width, height);
+    }
+
+    void Paint(const DrawList& list) {
+        UploadGlyphs();
+        const Vec2 scale = OutputSize() / Screen::Size();
+        SDL_RenderSetScale(Get(), scale.x, scale.y);
+        const auto background = Polygon::Pack(list.Background);
+        SDL_SetRenderDrawColor(Get(), background[0], background[1], background[2], 255);
+        SDL_RenderClear(Get());
+
+        static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, Uv) == offsetof(SDL_Vertex, tex_coord));
+        for (const DrawList::Batch& batch : list.Batches())
+            SDL_RenderGeometry(Get(), batch.Texture == DrawList::GLYPHS ? _glyphs.get() : Page(batch.Texture),
+                               reinterpret_cast<const SDL_Vertex*>(batch.Vertices.data()), int(batch.Vertices.size()),
+                               batch.Indices.data(), int(batch.Indices.size()));
+        SDL_RenderSetScale(Get(), 1, 1);
+    }
+
+    bool UploadNextPage() {
+        const auto missing = std::find(_pages.begin(), _pages.end(), nullptr);
+        return missing != _pages.end() && Page(missing - _pages.begin());
+    }
+
+private:
+    Held<SDL_Texture> MakeTexture(int width, int height) {
+        Held<SDL_Texture> texture(SDL_CreateTexture(Get(), TEXEL_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height));
+        if (!texture) ThrowSdlError("make a texture");
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        _textureBytes += std::size_t(width) * height * TEXEL_BYTES;
+        return texture;
+    }
+
+    SDL_Texture* Page(std::size_t number) {
+        auto& texture = _pages[number];
+        if (!texture) {
+            const auto texels = Decode(Atlas::Get().Pages[number]);
+            texture = MakeTexture(texels->w, texels->h);
+            SDL_UpdateTexture(texture.get(), nullptr, texels->pixels, texels->pitch);
+        }
+        return texture.get();
+    }
+
+    void UploadGlyphs() {
+        Font::Rows rows = Font::Get().TakeChangedRows();
+        if (!_glyphs) {
+            _glyphs = MakeTexture(Font::SHEET_WIDTH, Font::SHEET_HEIGHT);
+            rows = {0, Font::SHEET_HEIGHT};
+        }
+        if (rows.End <= rows.Begin) return;
+        const SDL_Rect band{0, rows.Begin, Font::SHEET_WIDTH, rows.End - rows.Begin};
+        const std::uint8_t* coverage = &Font::Get().Sheet()[std::size_t(band.y) * band.w];
+        std::vector<std::uint8_t> texels(std::size_t(band.w) * band.h * TEXEL_BYTES, 255);
+        for (int i = 0; i < band.w * band.h; ++i) texels[i * TEXEL_BYTES + 3] = coverage[i];
+        SDL_UpdateTexture(_glyphs.get(), &band, texels.data(), band.w * TEXEL_BYTES);
+    }
+
+    Held<SDL_Renderer> _renderer;
+    std::vector<Held<SDL_Texture>> _pages;
+    Held<SDL_Texture> _glyphs;
+    std::size_t _textureBytes = 0;
+};
+
+Renderer::Renderer(SDL_Window* window, bool waitForDisplay) : _window(window), _waitForDisplay(waitForDisplay) {
+    Reset();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    ComposeFrame(_list);
+    _device->Paint(_list);
+    SDL_RenderPresent(_device->Get());
+}
+
+void Renderer::SavePng(const std::string& path) {
+    ComposeFrame(_list);
+    _device->Paint(_list);
+    const Vec2 size = OutputSize();
+    const auto picture = MakeSurface(int(size.x), int(size.y));
+    if (SDL_RenderReadPixels(_device->Get(), nullptr, TEXEL_FORMAT, picture->pixels, picture->pitch) != 0)
+        ThrowSdlError("read the picture back");
+    const Held<SDL_Surface> opaque(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!opaque || IMG_SavePNG(opaque.get(), path.c_str()) != 0) ThrowSdlError("write " + path);
+}
+
+Vec2 Renderer::OutputSize() const {
+    return _device->OutputSize();
+}
+
+int Renderer::DrawCalls() const {
+    return int(_list.Batches().size());
+}
+
+std::size_t Renderer::TextureBytes() const {
+    return _device->TextureBytes();
+}
+
+bool Renderer::PreloadNextPage() {
+    return _device->UploadNextPage();
+}
+
+void Renderer::PreloadAllPages() {
+    while (PreloadNextPage()) {}
+}
+
+void Renderer::Reset() {
+    // A window takes one renderer at a time, so the old one has to go first.
+    _device.reset();
+    _device = std::make_unique<Device>(_window, _waitForDisplay);
+}
+
+} // namespace engine
