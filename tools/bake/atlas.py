@@ -23,7 +23,9 @@ import base64
 import json
 from collections import defaultdict
 
-PAGE_SIDE = 2048
+# A page is cut down to what it holds. It may be tall enough for all the zombies, which have to share a texture to be
+# drawn in one batch.
+PAGE_WIDTH, PAGE_HEIGHT = 2048, 4096
 
 # Folders that are drawn together share their pages. Any other folder is a group of its own.
 GROUPS = {
@@ -36,7 +38,7 @@ class Page:
     """Keeps its free room as all the largest rectangles (top, left, bottom, right) that fit; they overlap."""
 
     def __init__(self):
-        self.free = [(0, 0, PAGE_SIDE, PAGE_SIDE)]
+        self.free = [(0, 0, PAGE_HEIGHT, PAGE_WIDTH)]
         self.placed = []
 
     def place(self, pictures):

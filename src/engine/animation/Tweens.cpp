@@ -19,7 +19,8 @@ Tween Towards(Target& target, Value to, float seconds, Read read, Write write) {
 /// The same for a field, to which `field` gives a reference.
 template <class Target, class Value, class Field>
 Tween Towards(Target& target, Value to, float seconds, Field field) {
-    return Towards(target, to, seconds, field, [field](Target& owner, Value value) { std::invoke(field, owner) = value; });
+    return Towards(target, to, seconds, field,
+                   [field](Target& owner, Value value) { std::invoke(field, owner) = value; });
 }
 
 } // namespace

@@ -61,7 +61,10 @@ public:
     void Clear();
     /// From the world to interface pixels.
     const Affine& View() const { return _view; }
-    void SetView(const Affine& view) { _view = view; }
+    /// With no view, what follows lies on the screen.
+    void SetView(const Affine& view = {}) { _view = view; }
+    /// The world's y runs up, and the screen's down.
+    bool IsInWorld() const { return _view.Y.y < 0; }
     /// Cuts what is added from now on to this rectangle of the screen.
     void SetClip(const std::optional<Rect>& clip) { _clip = clip; }
 

@@ -24,7 +24,9 @@ struct Font::Bitmap {
     int Left = 0, Top = 0, Width = 0, Height = 0;
     std::vector<std::uint8_t> Texels;
 
-    std::uint8_t At(int x, int y) const { return x < 0 || y < 0 || x >= Width || y >= Height ? 0 : Texels[y * Width + x]; }
+    std::uint8_t At(int x, int y) const {
+        return x < 0 || y < 0 || x >= Width || y >= Height ? 0 : Texels[y * Width + x];
+    }
 
     /// Stamps a soft disc on every texel of the rim.
     Bitmap Grown(float radius) const {
@@ -99,7 +101,8 @@ public:
         if (right == 0) return {};
 
         // The surface is a line's box, widened for what hangs out of it at the left or the top.
-        Bitmap bitmap{left + std::min(minX, 0), top - std::max(TTF_FontAscent(_font), maxY), right - left, bottom - top};
+        Bitmap bitmap{left + std::min(minX, 0), top - std::max(TTF_FontAscent(_font), maxY), right - left,
+                      bottom - top};
         for (int y = top; y < bottom; ++y) {
             const std::uint8_t* row = pixels + y * surface->pitch;
             bitmap.Texels.insert(bitmap.Texels.end(), row + left, row + right);

@@ -19,8 +19,8 @@ float Within(Vec2 range) {
 } // namespace
 
 Burst Burst::Read(const Data& data) {
-    data.AllowOnly({"sprites", "count", "delay", "life", "radius", "speed", "angle", "rotation", "spin", "alongVelocity",
-                    "scale", "growth", "gravity", "drag", "from", "to"});
+    data.AllowOnly({"sprites", "count", "delay", "life", "radius", "speed", "angle", "rotation", "spin",
+                    "alongVelocity", "scale", "growth", "gravity", "drag", "from", "to"});
     Burst burst;
     for (const Data& name : data["sprites"].Items()) burst.sprites.push_back(Sprite::Load(name));
     if (burst.sprites.empty()) data["sprites"].Fail("needs at least one picture");

@@ -62,6 +62,7 @@ void Fill(DrawList& list) {
         list.SetView(camera->DrawnProjection());
         // Bodies are drawn a little behind where they are, and outlines reach beyond their sprites.
         Drawable::DrawAll(list, camera->DrawnView().Grown({1, 1}));
+        list.SetView();
     }
     for (const auto& canvas : Canvas::Shown())
         if (!canvas->IsWorld()) canvas->Draw(list);
@@ -198,7 +199,8 @@ bool Renderer::PreloadNextPage() {
 }
 
 void Renderer::PreloadAllPages() {
-    while (PreloadNextPage()) {}
+    while (PreloadNextPage()) {
+    }
 }
 
 void Renderer::Reset() {

@@ -8,8 +8,10 @@ namespace engine {
 /// Takes the touches on its widget, over at least 84 by 84 pixels where no other control is nearer. A finger belongs to
 /// the area that it came down on until it lifts, is cancelled or the area is hidden; so every press is followed by a
 /// release. With several fingers on it, it is pressed by the first and released by the last.
-class TouchArea : public Component {
+class TouchArea : public WidgetPart {
 public:
+    static constexpr float LEAST_SIDE = 84;
+
     Event<> OnPress;
     Event<> OnRelease;
     /// The finger slid off while down.
@@ -21,6 +23,25 @@ public:
     std::vector<std::string> Keys;
 
     bool IsPressed() const;
+    /// False when touches go through it.
+    virtual bool TakesTouches() const { return true; }
+    /// Changes how its widget and those below are drawn, once in each layout.
+    virtual void Decorate(Placement& placement) {}
+
+protected:
+    /// Pressed by a finger that has not slid off.
+    bool IsHeld() const { return _fingersOnIt > 0; }
+    virtual void Click() { OnClick.Raise(); }
+    /// A finger that came down on it is at this point, in shares of its size. True keeps it from scrolling a view.
+    virtual bool Follow(Vec2 point) { return false; }
+
+private:
+    friend class Pointers;
+
+    void BeforeDisable() override;
+
+    int _fingers = 0;
+    int _fingersOnIt = 0;
 };
 
 /// A touch area that shows when it is pressed or locked, by shading and sinking all that is on and below its object.
@@ -33,6 +54,11 @@ public:
 
     /// Raised with every button's click, before its own handlers: for the click's sound.
     static Event<Button&>& OnAnyClick();
+
+    void Decorate(Placement& placement) override;
+
+private:
+    void Click() override;
 };
 
 /// A value between two bounds, shown as a bar.
@@ -55,10 +81,21 @@ public:
     float MaxValue() const;
     void SetMinValue(float value);
     void SetMaxValue(float value);
+
+    bool TakesTouches() const override { return Interactable; }
+    void Decorate(Placement& placement) override;
+
+private:
+    bool Follow(Vec2 point) override;
+    void Show() const;
+
+    float _value = 0;
+    float _min = 0;
+    float _max = 1;
 };
 
 /// Shows a larger content through its own rectangle, dragged by a finger or turned by the wheel.
-class ScrollView final : public Component {
+class ScrollView final : public WidgetPart {
 public:
     /// A child whose size is `FIT` in the direction that scrolls.
     Ref<Widget> Content;
@@ -68,6 +105,25 @@ public:
     /// As scroll bars count: x from 0 at the left to 1, y from 1 at the top to 0.
     Vec2 ScrollPosition() const;
     void SetScrollPosition(Vec2 position);
+
+    /// For the layout: where content of this size lies, given where it would lie if there were no scrolling.
+    Vec2 PlaceContent(const Rect& view, Vec2 position, Vec2 size);
+
+private:
+    friend class Pointers;
+
+    void OnDisable() override;
+    void Update() override;
+    /// Moves the content by this many pixels, as far as it goes.
+    void Shift(Vec2 pixels);
+    void Drag(Vec2 pixels);
+
+    /// How far the content can move, and the share of that by which it has.
+    Vec2 _range{0, 0};
+    Vec2 _progress{0, 0};
+    Vec2 _velocity{0, 0};
+    Vec2 _dragged{0, 0};
+    bool _held = false;
 };
 
 } // namespace engine

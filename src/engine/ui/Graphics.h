@@ -1,16 +1,26 @@
 #pragma once
 
 #include "engine/graphics/Sprite.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
 /// What fills a widget's rectangle. One that is disabled is not drawn, though its children are.
-class Graphic : public Component {
+class Graphic : public WidgetPart {
 public:
     engine::Color Color;
     /// Whether touches stop here, as on a window's back, instead of reaching what lies behind.
     bool BlocksTouches = false;
+    /// It fills the whole screen instead, unsafe edges and all: a backdrop.
+    bool FullScreen = false;
+
+    /// The size that it would like when it may be this wide.
+    virtual Vec2 Measure(float width) const = 0;
+    /// Fills the rectangle from the origin to `size`.
+    virtual void Draw(DrawList& list, const Affine& toScreen, Vec2 size, engine::Color tint) const = 0;
+    /// Whether it lies within its widget's padding, and gives way in a row that is too full, as texts do.
+    virtual bool IsContent() const { return false; }
 };
 
 enum class ImageMode {
@@ -37,6 +47,9 @@ public:
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
     /// Gives the widget the sprite's own size, but never more than its parent has room for.
     void SetNativeSize();
+
+    Vec2 Measure(float width) const override;
+    void Draw(DrawList& list, const Affine& toScreen, Vec2 size, engine::Color tint) const override;
 
 private:
     float _fillAmount = 1;
@@ -73,6 +86,24 @@ public:
     std::string PlainText() const;
     /// Whether it overflows its rectangle even at its least size.
     bool IsClipped() const;
+
+    Vec2 Measure(float width) const override;
+    void Draw(DrawList& list, const Affine& toScreen, Vec2 size, engine::Color tint) const override;
+    bool IsContent() const override { return true; }
+
+private:
+    struct Fitting {
+        /// Of the style's size.
+        float Scale = 1;
+        bool Fits = true;
+    };
+
+    const RichText& Parsed() const;
+    /// Also leaves the lines broken for that room.
+    Fitting FitInto(Vec2 room) const;
+
+    std::string _text;
+    mutable std::optional<RichText> _parsed;
 };
 
 } // namespace engine

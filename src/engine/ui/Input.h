@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class TouchArea;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 struct Touch {
@@ -30,6 +32,9 @@ void PostWheel(Vec2 position, float notches);
 
 /// The object whose widget a finger at this point would come down on; false when it would reach the world.
 Ref<Object> ObjectAt(Vec2 position);
+/// How far from its middle, across and up and down, a finger still comes down on this area: its widget, grown to the
+/// least size as far as its neighbours and the screen allow. Of no size when it is hidden or covered.
+Rect TouchRect(const TouchArea& area);
 
 } // namespace Input
 

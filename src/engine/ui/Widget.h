@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "engine/graphics/Drawable.h"
 
 #include <optional>
 
@@ -10,6 +10,11 @@
 // layout, around its centre, so tweens move it without fighting the layout.
 
 namespace engine {
+
+class Graphic;
+class Group;
+class ScrollView;
+class TouchArea;
 
 /// Points of a rectangle, as shares of its size.
 namespace anchors {
@@ -31,6 +36,10 @@ struct Edges {
     constexpr Edges(float x, float y) : Edges(x, y, x, y) {}
     constexpr Edges(float left, float top, float right, float bottom)
         : Left(left), Top(top), Right(right), Bottom(bottom) {}
+
+    Vec2 TopLeft() const { return {Left, Top}; }
+    /// What they take from a width and a height.
+    Vec2 Total() const { return {Left + Right, Top + Bottom}; }
 };
 
 /// Where a widget lies in its parent.
@@ -58,17 +67,58 @@ struct Arrangement {
     Vec2 cell{100, 100};
 };
 
+/// A component that works on the rectangle of the widget beside it.
+class WidgetPart : public Component {
+protected:
+    WidgetPart();
+};
+
 class Widget final : public Component {
 public:
     explicit Widget(const engine::Place& place = {}, const engine::Arrangement& arrangement = {});
 
     engine::Place Place;
     engine::Arrangement Arrangement;
+    /// Its size is cut down to what its parent has room for.
+    bool Confined = false;
+    /// It takes only this share of the size that it is given.
+    Vec2 Share{1, 1};
 
-    /// As last laid out.
+    // These lay out its canvas anew, so they are right at any time, and for a hidden widget as if it were shown.
     Vec2 Size() const;
     /// Where it is on screen, in a world canvas too.
     Rect ScreenRect() const;
+    /// The part of that which no scroll view cuts off; of no size when there is none.
+    Rect VisibleRect() const;
+
+    struct Parts {
+        std::vector<Ref<Graphic>> Graphics;
+        Ref<TouchArea> Area;
+        Ref<Group> Fader;
+        Ref<ScrollView> Scroller;
+        bool HasCanvas = false;
+    };
+    /// The interface's other components on its object.
+    const Parts& GetParts() const;
+
+private:
+    mutable Parts _parts;
+    mutable std::uint64_t _partsFoundAt = 0;
+};
+
+/// A shown widget as it was laid out, with all that it inherits.
+struct Placement {
+    Ref<Widget> Item;
+    Vec2 Size{0, 0};
+    /// From its own pixels, which start at its top left.
+    Affine ToCanvas;
+    /// In the canvas.
+    std::optional<Rect> Clip;
+    Color Tint;
+    bool Interactable = true;
+    bool TakesTouches = true;
+    /// The nearest one on or above it.
+    Ref<ScrollView> Scroller;
 };
 
 struct CanvasSettings {
@@ -83,14 +133,35 @@ struct CanvasSettings {
 };
 
 /// The root of a tree of widgets. Disabling it hides them.
-class Canvas final : public Component {
+class Canvas final : public Drawable {
 public:
     explicit Canvas(const CanvasSettings& settings = {});
     bool IsWorld() const;
+    const CanvasSettings& Settings() const { return _settings; }
+
+    /// The enabled ones from far to near: those in the world, then those on the screen.
+    static const std::vector<Ref<Canvas>>& Shown();
+    /// Happens by itself in every frame.
+    void LayOut();
+    /// In the order of drawing.
+    const std::vector<Placement>& Placements() const { return _placements; }
+    /// From its pixels to the screen's, shake aside.
+    Affine ToScreen() const;
+
+    Rect Bounds() const override;
+    void Draw(DrawList& list) const override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Affine ToWorld() const;
+
+    CanvasSettings _settings;
+    std::vector<Placement> _placements;
 };
 
 /// Fades or locks all the widgets on and below its object.
-class Group final : public Component {
+class Group final : public WidgetPart {
 public:
     float Alpha = 1;
     /// False: its controls stop touches but do not react.
