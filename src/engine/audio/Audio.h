@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Data.h"
+#include "engine/base/Event.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -21,8 +22,12 @@ public:
     bool operator==(const Sound&) const = default;
     const std::string& Name() const;
     float Seconds() const;
+    /// For the speakers.
+    const SoundInfo* Info() const { return _info; }
 
 private:
+    explicit Sound(const SoundInfo* info) : _info(info) {}
+
     const SoundInfo* _info = nullptr;
 };
 
@@ -39,11 +44,19 @@ public:
 
     /// Starts `Clip` from its beginning. It stops when the source is disabled.
     void Play();
+    /// Stops `Clip`; one-shots ring out.
     void Stop();
     /// Whether `Clip` or a one-shot is sounding.
     bool IsPlaying() const;
-    /// Plays a sound over whatever else sounds, at the present volume and pitch, to its end. Silence is ignored.
+    /// Plays a sound over whatever else sounds, at the present volume and pitch, to its end, even if the source is
+    /// destroyed meanwhile. Silence is ignored.
     void PlayOneShot(Sound sound);
+
+    /// Raised for every sound that any source starts.
+    static Event<Sound>& OnAnyPlay();
+
+private:
+    void OnDisable() override { Stop(); }
 };
 
 } // namespace engine

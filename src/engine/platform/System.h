@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// The world outside the game.
+/// The world outside the game. Without a window, as in tests, the clipboard is the process's own and nothing is opened.
 namespace engine::System {
 
 void SetClipboard(std::string_view text);
@@ -12,5 +12,8 @@ std::string Clipboard();
 void OpenUrl(std::string_view url);
 /// Adds a line to the named file beside the save, which is kept to a bounded size. On the page it goes to the console.
 void AppendToJournal(std::string_view name, std::string_view line);
+
+/// Where progress is kept unless the player says otherwise.
+std::string DefaultSavePath();
 
 } // namespace engine::System

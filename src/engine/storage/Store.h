@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,18 @@ bool SavePending();
 
 /// Sorted.
 std::vector<std::string> Keys();
+/// The value as text, whatever its kind; empty for an absent key.
+std::string Describe(std::string_view key);
+
+enum class Trouble {
+    /// The save was damaged and is set aside; this is the progress as it stood at the last good start.
+    RestoredFromCopy,
+    /// The same, but there was no copy to fall back on.
+    Lost,
+    /// Progress is kept in memory until writing works again.
+    CannotWrite,
+};
+/// The oldest thing that the player has not been told yet.
+std::optional<Trouble> TakeTrouble();
 
 } // namespace engine::Store
