@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/tasks/Scheduler.h"
 
@@ -21,6 +22,7 @@ Application::Application(ApplicationSettings settings) : _settings(std::move(set
     try {
         AppState<Clock>().Wall = _settings.wallClock;
         Random::Seed(_settings.seed);
+        Screen::Resize(_settings.width, _settings.height);
         frame::OpenStore(_settings.savePath);
     } catch (...) {
         detail::DestroyAppState();
