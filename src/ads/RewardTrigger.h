@@ -8,7 +8,7 @@
 namespace game {
 
 /// Turns a tap into a request for a rewarded advertisement, and reports how it ended. While it is enabled it reports
-/// every rewarded advertisement that closes, whoever asked for it. The ad service has to exist before it is enabled.
+/// every rewarded advertisement that closes, whoever asked for it.
 class RewardTrigger : public Component {
 public:
     /// After each request.

@@ -55,9 +55,11 @@ private:
     void OnDestroy() override;
 
     std::unique_ptr<Pool> MakePool(const EffectPool& settings);
+    /// False when no pool serves the type.
+    Ref<Object> Take(HitEffectType type);
     Task<> FloatText(HitEffectType type, Vec2 anchor, float rotation, std::string text, bool isCritDmg,
                      std::optional<Color> textColor);
-    Task<> ReturnAfter(float seconds, HitEffectType type, Ref<Object> effect);
+    Task<> ReturnLater(HitEffectType type, Ref<Object> effect, CancelToken token);
 
     bool _keepAcrossScenes;
     Ref<Canvas> _effectsCanvas;

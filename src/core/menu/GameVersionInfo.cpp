@@ -1,0 +1,21 @@
+#include "core/menu/GameVersionInfo.h"
+
+#include "core/SingleInstance.h"
+#include "engine/Application.h"
+#include "engine/ui/Graphics.h"
+
+namespace game {
+
+GameVersionInfo::GameVersionInfo(Text& versionText) : _versionText(versionText) {}
+
+Ref<GameVersionInfo> GameVersionInfo::Instance() {
+    return SingleInstance::Of<GameVersionInfo>();
+}
+
+void GameVersionInfo::Awake() {
+    if (!SingleInstance::Claim(*this)) return;
+    GetObject().KeepAcrossScenes();
+    _versionText->SetText("Vers: " + Application::Version() + "\nUVers:" + Application::EngineVersion());
+}
+
+} // namespace game
