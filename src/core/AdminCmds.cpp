@@ -11,7 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Store.h"
 #include "engine/ui/Graphics.h"
-#include "inventory/model/InventoryPresenter.h"
+#include "inventory/InventoryPresenter.h"
 #include "player/buffs/PlayerBuffController.h"
 
 namespace game {

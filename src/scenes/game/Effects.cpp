@@ -1,0 +1,96 @@
+#include "scenes/game/Effects.h"
+
+#include "engine/graphics/Particles.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "player/effects/HitEffectsManager.h"
+#include "scenes/ui/Kit.h"
+
+namespace game {
+
+namespace {
+
+// In front of the actors and the doors' posts; texts are in front of everything.
+constexpr int EFFECT_ORDER = 15;
+constexpr int TEXT_ORDER = 30;
+constexpr TextStyle FLOATING_TEXT{.size = 46, .italic = true};
+
+Data EffectsFile() {
+    return Data::Load("data/effects.json");
+}
+
+std::string PathOf(std::string_view name) {
+    return fmt::format("Effects/{}", name);
+}
+
+std::vector<Burst> ReadBursts(std::string_view name) {
+    const Data effect = EffectsFile()["effects"][name];
+    if (!effect.IsArray()) effect.Fail("must be a list of bursts");
+    std::vector<Burst> bursts;
+    for (const Data& burst : effect.Items()) bursts.push_back(Burst::Read(burst));
+    return bursts;
+}
+
+float SecondsOf(std::string_view name) {
+    float seconds = 0;
+    for (const Burst& burst : ReadBursts(name)) seconds = std::max(seconds, burst.delay.y + burst.life.y);
+    return seconds;
+}
+
+Task<> DestroyAfter(Ref<Object> object, float seconds) {
+    co_await Delay(seconds, object->DestroyToken());
+    Destroy(*object);
+}
+
+HitEffectsManager::EffectPool ReadPool(const Data& data) {
+    data.AllowOnly({"type", "size", "variations"});
+    HitEffectsManager::EffectPool pool;
+    pool.type = static_cast<HitEffectType>(data["type"].OneOf({"Blood", "Spark", "Dust", "Explosion", "Text"}));
+    pool.poolSize = data["size"].Int();
+    for (const auto& [name, weight] : data["variations"].Members()) {
+        const auto effect = Resources::LoadObject(PathOf(name));
+        if (!effect) weight.Fail("is no effect");
+        pool.variations.push_back({effect, weight.Float()});
+    }
+    if (pool.variations.empty()) data["variations"].Fail("needs at least one effect");
+    return pool;
+}
+
+} // namespace
+
+void RegisterEffects() {
+    EffectsFile().AllowOnly({"pools", "effects"});
+    for (const auto& effect : EffectsFile()["effects"].Members()) {
+        Resources::Register(PathOf(effect.first), [bursts = ReadBursts(effect.first)](Object& object) {
+            object.Add<Particles>(bursts).SortingOrder = EFFECT_ORDER;
+        });
+    }
+    Resources::Register(PathOf("floating_text"), [](Object& object) {
+        object.Add<Widget>(Place{.size = {FIT, FIT}});
+        object.Add<Text>("", FLOATING_TEXT);
+    });
+}
+
+void BuildHitEffects() {
+    std::vector<HitEffectsManager::EffectPool> pools;
+    for (const Data& pool : EffectsFile()["pools"].Items()) pools.push_back(ReadPool(pool));
+
+    auto& root = Scenes::Create("HitEffects");
+    root.Add<HitEffectsManager>(std::move(pools), ui::WorldCanvas(root, "Texts", TEXT_ORDER).Get<Canvas>());
+}
+
+Object& SpawnEffect(std::string_view name, Vec2 position, float facing) {
+    const float seconds = SecondsOf(name);
+    auto& effect = Instantiate(*Resources::LoadObject(PathOf(name)), {.position = position});
+    effect.SetScale({facing, 1});
+    DestroyAfter(effect, seconds + Time::LONGEST_FRAME).Forget();
+    return effect;
+}
+
+Object& AddEmitter(Object& parent, std::string_view name, Vec2 localPosition) {
+    auto& emitter = parent.AddChild(std::string(name), localPosition);
+    emitter.Add<Particles>(ReadBursts(name), false).SortingOrder = EFFECT_ORDER;
+    return emitter;
+}
+
+} // namespace game

@@ -1,0 +1,55 @@
+#include "scenes/menu/StartupScene.h"
+
+#include "core/BackgroundMusic.h"
+#include "core/menu/Bootstrap.h"
+#include "core/menu/GameVersionInfo.h"
+#include "engine/scene/Scenes.h"
+#include "scenes/ads/AdService.h"
+#include "scenes/ui/Kit.h"
+
+namespace game {
+
+namespace {
+
+// Under the heads-up display, so that it never lies across a window.
+constexpr int VERSION_ORDER = 5;
+
+void BuildMusic() {
+    auto& player = Scenes::Create("Music");
+    player.Add<AudioSource>().Loop = true;
+    auto& music = player.Add<BackgroundMusic>();
+    music.menuMusic = Sound::Load("music/menu");
+    music.shopMusic = Sound::Load("music/shop");
+    music.stageMusic = Sound::Load("music/stage");
+}
+
+void BuildClickSound() {
+    auto& object = Scenes::Create("ClickSound");
+    object.KeepAcrossScenes();
+    auto& source = object.Add<AudioSource>();
+    Button::OnAnyClick().Subscribe(source, [&source, click = Sound::Load("ui/click")](Button& button) {
+        // The controls that are held, for walking and firing, answer no click and stay quiet.
+        if (button.OnClick.HasSubscribers()) source.PlayOneShot(click);
+    });
+}
+
+void BuildVersionLabel() {
+    constexpr TextStyle FAINT{
+        .size = 20, .color = ui::palette::TEXT_DIM.WithAlpha(0.45f), .align = anchors::LEFT, .outline = false};
+    auto& screen = ui::Screen("VersionInfo", VERSION_ORDER);
+    screen.Add<GameVersionInfo>(
+        ui::Label(screen, "Version", "", FAINT, {.anchor = anchors::BOTTOM_LEFT, .offset = {345, -6}}));
+}
+
+} // namespace
+
+void BuildStartupScene(Container&) {
+    BuildMusic();
+    BuildClickSound();
+    BuildVersionLabel();
+    BuildAdService();
+    auto& monitor = Scenes::Create("PerformanceMonitor").Add<PerformanceMonitor>();
+    Scenes::Create("Bootstrap").Add<Bootstrap>("MainMenu", monitor);
+}
+
+} // namespace game
