@@ -19,7 +19,8 @@ public:
     Event<AdType> OnAdClosed;
     /// Any failure, also that of a load in the background.
     Event<AdType> OnAdFailed;
-    /// Follows the `OnAdFailed` of a request to show, which no `OnAdClosed` will answer. It may come inside the request.
+    /// Follows the `OnAdFailed` of a request to show, which no `OnAdClosed` will answer. It may come inside the
+    /// request.
     Event<AdType> OnAdNotShown;
 
     virtual void ShowDebugger() = 0;

@@ -17,7 +17,10 @@ constexpr const char* BANNER_KEY = build::AD_BANNER_UNIT;
 } // namespace
 
 SDKService::SDKService(const Parts& parts)
-    : _mediation(parts.mediation), _analytics(parts.analytics), _canvas(parts.canvas), _cheatButton(parts.cheatButton) {}
+    : _mediation(parts.mediation),
+      _analytics(parts.analytics),
+      _canvas(parts.canvas),
+      _cheatButton(parts.cheatButton) {}
 
 Ref<ISDKService> SDKService::Instance() {
     return AppState<Ref<ISDKService>>();
@@ -94,7 +97,8 @@ void SDKService::OnSdkInitializedEvent() {
 void SDKService::SubscribeOnRewardEvents(AdType type, AdNotices& notices) {
     notices.OnLoaded.Subscribe(*this, [this, type](auto&, auto&) { IsAvailable(type) = true; });
     notices.OnLoadFailed.Subscribe(*this, [this, type](auto& unit, auto& error) { OnFailedToLoad(type, unit, error); });
-    notices.OnDisplayFailed.Subscribe(*this, [this, type](auto& unit, auto& error, auto&) { OnFailedToShow(type, unit, error); });
+    notices.OnDisplayFailed.Subscribe(
+        *this, [this, type](auto& unit, auto& error, auto&) { OnFailedToShow(type, unit, error); });
     notices.OnHidden.Subscribe(*this, [this, type](auto& unit, auto&) { OnHidden(type, unit); });
     if (type == AdType::Reward)
         notices.OnRewardReceived.Subscribe(*this, [this](auto&, auto&, auto&) { OnAdCompleted.Raise(AdType::Reward); });

@@ -62,8 +62,10 @@ void ChangeStage(int stage) {
 } // namespace
 
 AdminCmds::AdminCmds(const Parts& parts)
-    : KillCountText(parts.killCountText), PieceCountText(parts.pieceCountText),
-      _currentFloorText(parts.currentFloorText), _playerBuffController(parts.playerBuffController) {}
+    : KillCountText(parts.killCountText),
+      PieceCountText(parts.pieceCountText),
+      _currentFloorText(parts.currentFloorText),
+      _playerBuffController(parts.playerBuffController) {}
 
 int AdminCmds::GetCurrentStage() {
     return Store::GetInt(SaveKeys::STAGE, FIRST_STAGE);

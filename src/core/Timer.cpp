@@ -7,8 +7,11 @@
 namespace game {
 
 Timer::Timer(std::string key, float duration, Action onComplete, Action onComplete2)
-    : _duration(duration), _remainingTime(duration), _onComplete(std::move(onComplete)),
-      _onComplete2(std::move(onComplete2)), _key(std::move(key)) {
+    : _duration(duration),
+      _remainingTime(duration),
+      _onComplete(std::move(onComplete)),
+      _onComplete2(std::move(onComplete2)),
+      _key(std::move(key)) {
     Restore();
 }
 

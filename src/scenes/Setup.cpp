@@ -4,6 +4,9 @@
 #include "engine/base/Data.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/game/Effects.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/menu/StartupScene.h"
 
 namespace game {
 
@@ -27,13 +30,17 @@ void DefinePhysics() {
     Physics::SetGravity(physics["gravity"].Vector());
 }
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    RegisterEffects();
+}
 
 } // namespace
 
 void RegisterGame() {
     DefinePhysics();
     RegisterTemplates();
+    Scenes::Register("Startup", BuildStartupScene);
+    Scenes::Register("MainMenu", BuildMenuScene);
 }
 
 } // namespace game

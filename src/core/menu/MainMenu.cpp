@@ -21,7 +21,8 @@ Task<> MainMenu::Load(std::string sceneName) {
 
 void MainMenu::Awake() {
     for (const ButtonState& state : ButtonStates)
-        if (state.Button) state.Button->OnClick.Rebind(*this, [this, scene = state.LoadSceneName] { Load(scene).Forget(); });
+        if (state.Button)
+            state.Button->OnClick.Rebind(*this, [this, scene = state.LoadSceneName] { Load(scene).Forget(); });
     if (_fadeImage) _fadeImage->GetObject().SetActive(false);
 }
 

@@ -27,6 +27,7 @@ float Eased(Ease ease, float t) {
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
     case Ease::OutCubic: return 1 - left * left * left;
     case Ease::InOutSine: return (1 - std::cos(PI * t)) / 2;
+    case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
     case Ease::InBack: return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT);
     case Ease::OutBack: return 1 - Eased(Ease::InBack, left);
     }

@@ -10,7 +10,7 @@ class Group;
 class Image;
 class SpriteRenderer;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InCirc, InBack, OutBack };
 enum class Loop { Restart, Yoyo };
 
 struct TweenState;
