@@ -1,0 +1,57 @@
+#include "core/AdminCmds.h"
+#include "inventory/window/ExchangeAmmoPanel.h"
+#include "scenes/inventory/Parts.h"
+
+namespace game::screens {
+
+using namespace ui;
+
+namespace {
+
+/// One direction in which rounds move.
+struct Transfer {
+    Image& Icon;
+    Text& Amount;
+    Slider& Choice;
+    Button& Confirm;
+};
+
+Transfer TransferRow(Object& parent, const std::string& name, std::string caption, std::string verb, const Skin& skin) {
+    auto& row = Row(parent, name, {.padding = {14, 12}, .gap = 20, .skin = skins::CARD});
+    auto& icon = FramedPicture(row, "Icon", {}, {.size = {96, 96}, .padding = 10, .skin = skins::SLOT});
+
+    auto& middle = Column(row, "Choice", {.gap = 6, .justify = 0.5f});
+    auto& heading = Row(middle, "Heading", {.size = {FILL, 36}});
+    Label(heading, "Caption", std::move(caption), fonts::Sized(fonts::CAPTION, 24), {.size = {FILL, FILL}});
+    auto& amount = Label(heading, "Amount", "0/0", fonts::NUMBER);
+    auto& slider = DragSlider(middle, "Slider");
+    slider.WholeNumbers = true;
+
+    auto& button = TextButton(row, "Confirm", std::move(verb), {.size = {160, 76}, .skin = skin});
+    button.OnClick.Subscribe([sound = Sound::Load("ui/ammo_move")] { AdminCmds::PlayOneShotSound(sound, true); });
+    return {icon, amount, slider, button};
+}
+
+} // namespace
+
+ExchangeAmmoPanel& BuildExchangePanel(Object& parent) {
+    const Dialog dialog = OpenDialog(parent, "Exchange", {860, 490});
+    Label(dialog.Heading, "Title", "Carried ammunition", fonts::Sized(fonts::HEADING, 34));
+    auto& column = Column(dialog.Body, "Transfers", {.gap = 10});
+    const Transfer take = TransferRow(column, "Take", "From your stock", "Carry", skins::BUTTON_GREEN);
+    const Transfer leave =
+        TransferRow(column, "Leave", "From what you carry", "Put back", skins::BUTTON.Tinted(palette::UNEQUIP));
+
+    auto& panel = dialog.Root.Add<ExchangeAmmoPanel>(
+        ExchangeAmmoPanel::Parts{.equipSlider = take.Choice,
+                                 .unequipSlider = leave.Choice,
+                                 .equipButton = take.Confirm,
+                                 .unequipButton = leave.Confirm,
+                                 .equipAmmoText = take.Amount,
+                                 .unequipAmmoText = leave.Amount,
+                                 .occupiedAmmoCountText = WeightLabel(column, {.size = {FILL, 76}})});
+    panel.AmmoIcons = {take.Icon, leave.Icon};
+    return panel;
+}
+
+} // namespace game::screens

@@ -1,0 +1,139 @@
+#include "scenes/inventory/Pieces.h"
+
+#include "engine/graphics/Camera.h"
+
+#include <cctype>
+
+namespace game::screens {
+
+using namespace ui;
+
+namespace {
+
+constexpr float WIDEST_WINDOW = 1380;
+constexpr float WINDOW_MARGIN = 8;
+constexpr float HEADER_HEIGHT = 72;
+
+class Follower final : public Component {
+public:
+    explicit Follower(std::function<void()> refresh) : _refresh(std::move(refresh)) {}
+
+private:
+    void OnEnable() override { _refresh(); }
+    void LateUpdate() override { _refresh(); }
+
+    std::function<void()> _refresh;
+};
+
+Button& CloseButton(Object& parent) {
+    return IconButton(parent, "Close", icons::CLOSE, {.size = {76, 60}, .skin = skins::BUTTON_RED});
+}
+
+void Grime(Object& window, Vec2 anchor, float x) {
+    Picture(window, "Grime", "ui/grime", {.anchor = anchor, .offset = {x, 5}, .floating = true});
+}
+
+} // namespace
+
+void Follow(Object& object, std::function<void()> refresh) {
+    object.Add<Follower>(std::move(refresh));
+}
+
+float ScreenWidth() {
+    return engine::Screen::SafeArea().Size().x;
+}
+
+Object& WindowFrame(Object& parent, const Skin& skin) {
+    auto& frame = Column(parent, "Window", {.margin = {0, 10}, .padding = {18, 16, 18, 18}, .gap = 8, .skin = skin});
+    Follow(frame, [widget = frame.Get<Widget>()] {
+        widget->Place.size.x = std::min(ScreenWidth() - 2 * WINDOW_MARGIN, WIDEST_WINDOW);
+    });
+    return frame;
+}
+
+Window OpenWindow(Object& backdrop, const std::string& title) {
+    auto& window = WindowFrame(backdrop, skins::WINDOW);
+    Grime(window, anchors::TOP_LEFT, 150);
+    Grime(window, anchors::TOP_RIGHT, -130);
+
+    auto& header = Row(window, "Header", {.size = {FILL, HEADER_HEIGHT}, .padding = {6, 0, 0, 0}, .gap = 12});
+    Picture(header, "Hazard", "ui/hazard");
+    Label(header, "Title", title, fonts::TITLE);
+    auto& corner = Row(header, "Corner", {.margin = {0, 0, 310, 0}, .gap = 12, .justify = 1});
+    auto& close = CloseButton(header);
+    return {Row(window, "Body", {.gap = 10}), close, corner};
+}
+
+Dialog OpenDialog(Object& parent, std::string name, Vec2 size) {
+    auto& root = Backdrop(parent, std::move(name), palette::SHADE.WithAlpha(0.62f)).GetObject();
+    root.SetActive(false);
+    auto& window =
+        Column(root, "Dialog", {.offset = {0, 44}, .size = size, .padding = 18, .gap = 10, .skin = skins::WINDOW});
+    Grime(window, anchors::TOP_RIGHT, -110);
+
+    auto& header = Row(window, "Header", {.size = {FILL, 62}, .padding = {6, 0, 0, 0}, .gap = 12});
+    Picture(header, "Hazard", "ui/hazard");
+    auto& heading = Row(header, "Heading", {.gap = 16});
+    CloseOnClick(CloseButton(header), root);
+    return {root, heading, Row(window, "Body", {.gap = 12})};
+}
+
+void CloseOnClick(Button& button, Object& window) {
+    button.OnClick.Subscribe(window, [&window] { window.SetActive(false); });
+}
+
+Image& FramedPicture(Object& parent, std::string name, const Art& art, const Layout& layout) {
+    return Picture(Box(parent, std::move(name), layout), "Picture", art, {.size = {FILL, FILL}});
+}
+
+void MarkWhenEmpty(Object& parent, Image& picture, const Art& art, Vec2 size) {
+    auto& mark = Picture(parent, "Empty", art, {.size = size, .floating = true});
+    Follow(parent, [mark = Ref(mark), picture = Ref(picture)] { mark->SetEnabled(!picture->Sprite); });
+}
+
+Text& CornerCount(Object& slot, std::string name, std::string text, Color color) {
+    return Label(slot, std::move(name), std::move(text), fonts::Tinted(fonts::BODY, color),
+                 {.anchor = anchors::BOTTOM_RIGHT, .offset = {-9, -4}});
+}
+
+Button& PriceButton(Object& parent, std::string name, std::string caption, const Layout& layout) {
+    Layout green = layout;
+    green.skin = skins::BUTTON_GREEN;
+    auto& button = TextButton(parent, std::move(name), std::move(caption), green, icons::COIN);
+    Follow(button.GetObject(), [coin = Ref(IconOf(button).GetObject()), label = Ref(CaptionOf(button))] {
+        coin->SetActive(std::isdigit(static_cast<unsigned char>(label->GetText()[0])) != 0);
+    });
+    return button;
+}
+
+Text& WeightLabel(Object& parent, const Layout& layout) {
+    Layout well = layout;
+    well.padding = {16, 6};
+    well.gap = 14;
+    well.justify = 0.5f;
+    well.skin = skins::WELL;
+    auto& plate = Row(parent, "Allowance", well);
+    Picture(plate, "Icon", icons::WEIGHT, {.size = {44, 44}});
+    return Label(plate, "Weight", "Занято места\n0.0/0", fonts::Sized(fonts::BODY, 22));
+}
+
+AmmoTypeSlot& CaliberButton(Object& parent, int id) {
+    auto& button = BoxButton(parent, fmt::format("Type{}", id),
+                             {.size = {FILL, 80}, .padding = {12, 10}, .gap = 10, .skin = skins::SLOT}, Flow::Row);
+    auto& object = button.GetObject();
+    auto& slot = object.Add<AmmoTypeSlot>();
+    slot.Id = id;
+    slot.ActionButton = button;
+    slot.DefaultSprite = Sprite::Load(std::string_view(icons::LOCK));
+    slot.AmmoImage = FramedPicture(object, "Icon", icons::LOCK, {.size = {58, 58}});
+    slot.CaliberText = Label(object, "Caliber", "", fonts::NAME);
+
+    auto& offer = Label(object, "Offer", "Unlock next", fonts::Tinted(fonts::NAME, palette::AMBER)).GetObject();
+    Follow(object,
+           [offer = Ref(offer), name = Ref(slot.CaliberText->GetObject())] { offer->SetActive(!name->ActiveSelf()); });
+    slot.Outline = Selection(object);
+    slot.Outline->GetObject().SetActive(false);
+    return slot;
+}
+
+} // namespace game::screens

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "inventory/window/AmmoTypeSlot.h"
+#include "scenes/ui/Kit.h"
+
+// What the inventory's and the shop's screens have in common.
+
+namespace game::screens {
+
+/// The inventory window opens over the shop's pages, and the shop's dialogs over both.
+namespace orders {
+inline constexpr int QUICK_BAR = 11, SHOP = 20, INVENTORY = 25, DIALOGS = 30, WALLET = 35;
+}
+
+inline constexpr int WEAPON_SLOTS = 3, CONSUMABLE_SLOTS = 3, GRENADE_SLOTS = 2;
+/// The most that a gun has.
+inline constexpr int AMMO_TYPES = 3;
+
+namespace fonts {
+using namespace ui::fonts;
+inline constexpr TextStyle CAPTION = Aligned(Tinted(Sized(BODY, 22), Color::Hex(0xc3ccd6)), anchors::LEFT);
+inline constexpr TextStyle NAME = Aligned(BODY, anchors::LEFT);
+inline constexpr TextStyle VALUE = Aligned(BODY, anchors::RIGHT);
+} // namespace fonts
+
+/// Runs `refresh` before each frame in which `object` is shown: for dressing that follows what the presenters write.
+void Follow(Object& object, std::function<void()> refresh);
+/// Of the safe area.
+float ScreenWidth();
+
+/// A column in the place that the inventory window, the shop and the wallet over them share.
+Object& WindowFrame(Object& parent, const ui::Skin& skin = {});
+
+struct Window {
+    Object& Body;
+    Button& Close;
+    /// For one more button in the header, left of the wallet.
+    Object& Corner;
+};
+/// A full-size window with a title. Its header leaves room for `WindowWallet`.
+Window OpenWindow(Object& backdrop, const std::string& title);
+
+struct Dialog {
+    /// What is switched on to show it. It starts inactive.
+    Object& Root;
+    /// A row that ends in the close button.
+    Object& Heading;
+    Object& Body;
+};
+/// A smaller window that leaves the wallet in view, and closes itself.
+Dialog OpenDialog(Object& parent, std::string name, Vec2 size);
+void CloseOnClick(Button& button, Object& window);
+
+/// A picture that may change, as large as fits in `size`.
+Image& FramedPicture(Object& parent, std::string name, const ui::Art& art, const ui::Layout& layout);
+/// Shows `art` in `parent` while `picture` has nothing to show.
+void MarkWhenEmpty(Object& parent, Image& picture, const ui::Art& art, Vec2 size);
+/// The count in a slot's corner.
+Text& CornerCount(Object& slot, std::string name, std::string text, Color color = ui::palette::AMBER);
+/// A green button whose caption is a verb or a price, with a coin before a price.
+Button& PriceButton(Object& parent, std::string name, std::string caption, const ui::Layout& layout);
+/// The carried weight against the allowance.
+Text& WeightLabel(Object& parent, const ui::Layout& layout);
+/// A wide button for the ammunition type `id`, with its icon and its name.
+AmmoTypeSlot& CaliberButton(Object& parent, int id);
+
+} // namespace game::screens

@@ -1,0 +1,146 @@
+#include "engine/scene/Scenes.h"
+#include "inventory/shop/ScrollViewController.h"
+#include "inventory/shop/StatsPanel.h"
+#include "inventory/upgrades/AmmoUpgradePanel.h"
+#include "inventory/upgrades/UpgradeInfoPanel.h"
+#include "inventory/vending/AmmoVendingItem.h"
+#include "inventory/vending/ShopUpdateSystem.h"
+#include "inventory/window/ExchangeAmmoPanel.h"
+#include "inventory/window/InventoryView.h"
+#include "player/items/DefaultItem.h"
+#include "scenes/ads/Rewards.h"
+#include "scenes/inventory/Parts.h"
+
+namespace game::screens {
+
+using namespace ui;
+
+namespace {
+
+constexpr struct PageKind {
+    const char* name;
+    const char* icon;
+    bool restocks;
+} PAGES[] = {{"Weapons", icons::TAB_WEAPONS, false},  {"Ammo", icons::TAB_AMMO, true},
+             {"Armor", icons::TAB_ARMOR, false},      {"Grenades", icons::TAB_GRENADES, true},
+             {"Medicine", icons::TAB_MEDICINE, true}, {"Craft", icons::TAB_CRAFT, false}};
+enum Page { WEAPONS, AMMO, ARMOR, GRENADES, MEDICINE, CRAFT };
+static_assert(AMMO == ScrollViewController::AMMO_PAGE);
+
+void TabFace(Object& face, const PageKind& page, const TextStyle& font) {
+    Picture(face, "Icon", page.icon, {.anchor = anchors::TOP, .offset = {0, 8}, .size = {64, 50}});
+    Label(face, "Caption", page.name, font, {.anchor = anchors::BOTTOM, .offset = {0, -8}});
+}
+
+void Tab(Object& column, ScrollViewController& pages, int number) {
+    const PageKind& page = PAGES[number];
+    auto& tab = BoxButton(column, std::string(page.name) + "Tab", {.skin = skins::TAB});
+    TabFace(tab.GetObject(), page, fonts::Aligned(fonts::CAPTION, anchors::CENTER));
+    auto& open = Box(tab.GetObject(), "Open", {.skin = skins::TAB_SELECTED});
+    TabFace(open, page, fonts::Sized(fonts::INKED, 22));
+
+    tab.OnClick.Subscribe(pages, [&pages, number] { pages.ChangePage(number); });
+    pages.OnPageChanged.Subscribe(open, [&open, number](int shown) { open.SetActive(shown == number); });
+}
+
+Object& RestockStrip(Object& parent, ShopUpdateSystem& restock) {
+    auto& strip = Row(parent, "Restock", {.size = {FILL, 64}, .margin = {0, 10, 0, 4}, .gap = 10});
+    auto& clock = Row(strip, "Clock", {.padding = {18, 0}, .gap = 12, .skin = skins::WELL});
+    Picture(clock, "Icon", icons::CLOCK, {.size = {34, 34}});
+    restock.timerText = Label(clock, "RestockTime", "Shop update time: --:--", fonts::NAME);
+    BuildShopRefresh(strip, restock, {.size = {250, FILL}});
+    return strip;
+}
+
+ScrollView& CardPage(Object& parent, Page page) {
+    return ScrollPage(parent, std::string(PAGES[page].name) + "Page", Flow::Grid,
+                      {.padding = 10, .gap = 10, .cell = {228, 226}, .skin = skins::WELL});
+}
+
+ScrollView& RowPage(Object& parent, Page page) {
+    return ScrollPage(parent, std::string(PAGES[page].name) + "Page", Flow::Column,
+                      {.padding = 10, .gap = 8, .skin = skins::WELL});
+}
+
+/// Gives the jersey.
+BaseItem& Counter(Object& body, ShopUpdateSystem& restock, const Data& data) {
+    auto& tabs = Column(body, "Tabs", {.size = {124, FILL}, .gap = 6});
+    auto& shelf = Column(body, "Shelf", {.gap = 6});
+    auto& strip = RestockStrip(shelf, restock);
+    const std::vector<Ref<ScrollView>> scrolls{CardPage(shelf, WEAPONS), RowPage(shelf, AMMO),
+                                               CardPage(shelf, ARMOR),   RowPage(shelf, GRENADES),
+                                               RowPage(shelf, MEDICINE), BuildCraftPage(shelf, data["recipes"])};
+    AddWeaponCards(ContentOf(*scrolls[WEAPONS]));
+    AddAmmunitionRows(ContentOf(*scrolls[AMMO]));
+    BaseItem& jersey = AddArmorCards(ContentOf(*scrolls[ARMOR]));
+    AddGrenadeRows(ContentOf(*scrolls[GRENADES]));
+    AddConsumableRows(ContentOf(*scrolls[MEDICINE]));
+
+    auto& pages = body.Add<ScrollViewController>(scrolls);
+    pages.AmmoVendingItems = shelf.GetAllInChildren<AmmoVendingItem>(true);
+    restock.vendingItems = shelf.GetAllInChildren<VendingItem>(true);
+    for (int number = 0; number <= CRAFT; ++number) Tab(tabs, pages, number);
+    pages.OnPageChanged.Subscribe(shelf, [&shelf, &strip](int shown) {
+        strip.SetActive(PAGES[shown].restocks);
+        // The strip is the shelf's first child, and the pages' frames follow it.
+        for (int number = 0; number <= CRAFT; ++number) shelf.Child(number + 1).SetActive(number == shown);
+    });
+    pages.ChangePage(WEAPONS);
+    return jersey;
+}
+
+void Dialogs(Object& screen, InventoryScreens& screens, ScrollViewController& pages, const Data& data) {
+    auto& stats = BuildStatsPanel(screen, pages);
+    screens.Stats = stats;
+    screens.LevelUpgrade = BuildLevelUpgradePanel(screen, stats);
+    screens.AmmoUpgrade = BuildAmmoUpgradePanel(screen, stats);
+    BuildShortenUpgradePanel(screen, stats, data["adShortensUpgradePercent"].Float());
+    screens.Exchange = BuildExchangePanel(screen);
+    screens.Notices = BuildNoticePanel(screen);
+    screens.AmmoUpgrade->UpgradeInfoPanel = screens.Notices;
+}
+
+/// Lets the inventory be opened over the shop, where a tap on a slot leads to its item's stats.
+void BackpackButton(Object& corner) {
+    IconButton(corner, "ShopBackpack", icons::BACKPACK, {.size = {84, 60}}).OnClick.Subscribe([] {
+        Scenes::Find<InventoryView>()->InventorySetActive(true);
+    });
+}
+
+ShopAudioSettings ShopSounds() {
+    return {.BuySound = Sound::Load("ui/buy"),
+            .FreeBuySound = Sound::Load("ui/craft"),
+            .UnequipSound = Sound::Load("ui/unequip"),
+            .RepairSound = Sound::Load("ui/repair"),
+            .BuyReject = Sound::Load("ui/refuse"),
+            .UpgradeSound = Sound::Load("ui/upgrade"),
+            .UpgradeRejectSound = Sound::Load("ui/refuse")};
+}
+
+Object& Layer(Object& parent, std::string name, int order) {
+    auto& screen = ui::Screen(std::move(name), order);
+    screen.SetParent(parent);
+    return screen;
+}
+
+} // namespace
+
+Placeholders BuildShop(InventoryScreens& screens, const Data& data) {
+    auto& root = Scenes::Create("ShopScreens");
+    auto& restock = root.Add<ShopUpdateSystem>();
+    restock.shopUpdateIntervalMinutes = data["restockMinutes"].Float();
+
+    auto& panel = root.AddChild("ShopPanel");
+    panel.SetActive(false);
+    const Window window = OpenWindow(Backdrop(Layer(panel, "Pages", orders::SHOP), "Shop").GetObject(), "SHOP");
+    BackpackButton(window.Corner);
+    BaseItem& jersey = Counter(window.Body, restock, data);
+    Dialogs(Layer(panel, "Dialogs", orders::DIALOGS), screens, *window.Body.Get<ScrollViewController>(), data);
+
+    screens.ShopPanel = panel;
+    screens.ShopCloseButton = window.Close;
+    screens.ShopSounds = ShopSounds();
+    return {AddPlaceholderItem(window.Body), jersey};
+}
+
+} // namespace game::screens
