@@ -13,5 +13,7 @@ std::string AddressOfAsset(std::string_view path);
 /// Calls `frame` once for each picture on the display, until it returns false. In a browser this returns at once and
 /// the calls follow, so `frame` has to own all that it uses.
 void RunLoop(std::function<bool()> frame);
+/// Leaves the processor alone for that long, if it is above 0. A browser paces the frames itself.
+void Rest(float seconds);
 
 } // namespace engine::host

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace engine {
 
@@ -18,6 +19,10 @@ std::string host::AddressOfAsset(std::string_view path) {
 void host::RunLoop(std::function<bool()> frame) {
     while (frame()) {
     }
+}
+
+void host::Rest(float seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
 }
 
 void System::AppendToJournal(std::string_view name, std::string_view line) {

@@ -19,6 +19,8 @@ void host::RunLoop(std::function<bool()> frame) {
     emscripten_set_main_loop_arg(call, kept, 0, 0);
 }
 
+void host::Rest(float) {}
+
 void System::AppendToJournal(std::string_view name, std::string_view line) {
     Log::Info("{}: {}", name, line);
 }

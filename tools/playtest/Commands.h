@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/base/Data.h"
+#include "playtest/Playthrough.h"
+
+/// The subcommands, one to a file; main.cpp reads their options. Each adds its figures to `report`, which becomes the
+/// last line of the output, and throws when it fails.
+namespace playtest {
+
+/// "-" is the standard input.
+void RunScript(Playthrough& game, const std::string& path, Record& report);
+
+} // namespace playtest

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "playtest/Playthrough.h"
+
+namespace playtest {
+
+/// Plays a script in the language of docs/playtest.md. A `Failure` names `source` and the line.
+void PlayScript(Playthrough& game, std::string_view script, std::string_view source);
+
+} // namespace playtest

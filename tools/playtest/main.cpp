@@ -1,0 +1,61 @@
+#include "engine/platform/Options.h"
+#include "playtest/Commands.h"
+
+#include <fmt/format.h>
+
+#include <span>
+
+using namespace playtest;
+
+namespace {
+
+using Command = std::function<void(Playthrough&, Record&)>;
+
+/// The subcommands, and which of them was asked for.
+class CommandLine {
+public:
+    CLI::App Program{"Plays Deadlift without a screen, on a virtual clock and a throw-away save.", "playtest"};
+    PlaySettings Settings;
+    Command Chosen;
+
+    CommandLine() {
+        Program.require_subcommand(1);
+
+        Add("run", "Play a script", [this](auto& game, auto& report) { RunScript(game, _path, report); })
+            .add_option("FILE", _path, "The script; - is the standard input")
+            ->required();
+    }
+
+private:
+    CLI::App& Add(const char* name, const char* description, const Command& command) {
+        CLI::App& options = *Program.add_subcommand(name, description);
+        options.callback([this, command] { Chosen = command; });
+        options.add_option("--seed", Settings.seed, "The same seed gives the same game")->capture_default_str();
+        AddSizeOption(options, Settings.width, Settings.height);
+        options.add_flag("--debug", Settings.debug, "Show the developers' panels");
+        options.add_flag("--verbose", Settings.verbose, "Print the game's log");
+        return options;
+    }
+
+    std::string _path;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Record report;
+    bool ok = true;
+    try {
+        CommandLine line;
+        if (const auto exitCode = ParseOptions(line.Program, argc, argv)) return *exitCode;
+        Playthrough game(line.Settings);
+        line.Chosen(game, report);
+        game.Finish();
+    } catch (const std::exception& failure) {
+        ok = false;
+        std::cout << std::flush;
+        std::cerr << failure.what() << fmt::format("\nTo repeat: {}\n", fmt::join(std::span(argv, argc), " "));
+    }
+    std::cout << report.Set("ok", ok).Text() << '\n';
+    return ok ? 0 : 1;
+}
