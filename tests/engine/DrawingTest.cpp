@@ -87,6 +87,17 @@ TEST_F(DrawingTest, AnImageCoversItsFillAmountAndNoMoreThanItsViewShows) {
     EXPECT_NEAR(AreaDrawn(), 50 * 80, 1);
 }
 
+TEST_F(DrawingTest, NoLetterGoesMissingWhenTheGlyphSheetRunsFull) {
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    auto& text = Add(Root).Add<Text>(letters, TextStyle{.outline = false});
+    float lastArea = 0;
+    for (int size = 20; size <= 100; ++size) {
+        text.Style.size = float(size);
+        const float area = AreaDrawn();
+        ASSERT_GT(area, 0.97f * std::exchange(lastArea, area)) << size;
+    }
+}
+
 TEST_F(DrawingTest, APooledEffectBurstsWhereItWasPutAfterBeingEnabled) {
     Object& effect = Scenes::Create("Effect");
     auto& particles = effect.Add<Particles>(std::vector{Burst{.sprites = {White}, .count = 3}});

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int MEASURING_SIZE = 512;
 /// Empty texels around each glyph, for filtering.
 constexpr int GUTTER = 1;
+constexpr int SHELF_STEP = 8;
 
 } // namespace
 
@@ -146,24 +148,30 @@ Font::Glyph Font::Rasterize(char32_t letter, bool italic, int size, float grow) 
     return entry->second;
 }
 
+Font::Shelf* Font::ShelfFor(int width, int height) {
+    const int rounded = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    for (Shelf& shelf : _shelves)
+        if (shelf.Height >= height && shelf.Height <= rounded + rounded / 4 && shelf.End + width <= SHEET_WIDTH)
+            return &shelf;
+    const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
+    if (top + rounded > SHEET_HEIGHT || width > SHEET_WIDTH) return nullptr;
+    return &_shelves.emplace_back(Shelf{top, rounded});
+}
+
 Font::Glyph Font::Store(const Bitmap& bitmap) {
     const int width = bitmap.Width + 2 * GUTTER, height = bitmap.Height + 2 * GUTTER;
-    if (_shelfEnd + width > SHEET_WIDTH) {
-        _shelfTop += std::exchange(_shelfHeight, 0);
-        _shelfEnd = 0;
-    }
-    if (_shelfTop + height > SHEET_HEIGHT || width > SHEET_WIDTH) {
+    Shelf* const shelf = ShelfFor(width, height);
+    if (!shelf) {
         _full = true;
         return {};
     }
+    const int left = std::exchange(shelf->End, shelf->End + width);
     for (int y = 0; y < bitmap.Height; ++y)
         std::copy_n(&bitmap.Texels[y * bitmap.Width], bitmap.Width,
-                    &_sheet[(_shelfTop + GUTTER + y) * SHEET_WIDTH + _shelfEnd + GUTTER]);
-    _changed = {std::min(_changed.Begin, _shelfTop), std::max(_changed.End, _shelfTop + height)};
+                    &_sheet[(shelf->Top + GUTTER + y) * SHEET_WIDTH + left + GUTTER]);
+    _changed = {std::min(_changed.Begin, shelf->Top), std::max(_changed.End, shelf->Top + height)};
 
-    const Vec2 corner(_shelfEnd, _shelfTop), size(width, height), sheet(SHEET_WIDTH, SHEET_HEIGHT);
-    _shelfEnd += width;
-    _shelfHeight = std::max(_shelfHeight, height);
+    const Vec2 corner(left, shelf->Top), size(width, height), sheet(SHEET_WIDTH, SHEET_HEIGHT);
     return {Rect{{0, 0}, size}.Moved(Vec2(bitmap.Left - GUTTER, bitmap.Top - GUTTER)),
             {corner / sheet, (corner + size) / sheet}};
 }
@@ -172,7 +180,7 @@ bool Font::ClearIfFull() {
     if (!std::exchange(_full, false)) return false;
     _glyphs.clear();
     std::fill(_sheet.begin(), _sheet.end(), 0);
-    _shelfTop = _shelfHeight = _shelfEnd = 0;
+    _shelves.clear();
     _changed = {0, SHEET_HEIGHT};
     return true;
 }

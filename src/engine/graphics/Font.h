@@ -45,14 +45,19 @@ public:
 private:
     class Face;
     struct Bitmap;
+    /// A strip of the sheet for glyphs of about one height, filled from the left.
+    struct Shelf {
+        int Top = 0, Height = 0, End = 0;
+    };
 
     Font();
+    Shelf* ShelfFor(int width, int height);
     Glyph Store(const Bitmap& bitmap);
 
     std::unique_ptr<Face> _upright, _italic;
     std::map<std::tuple<char32_t, bool, int, float>, Glyph> _glyphs;
     std::vector<std::uint8_t> _sheet;
-    int _shelfTop = 0, _shelfHeight = 0, _shelfEnd = 0;
+    std::vector<Shelf> _shelves;
     Rows _changed{SHEET_HEIGHT, 0};
     bool _full = false;
 };

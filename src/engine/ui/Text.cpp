@@ -18,7 +18,9 @@ constexpr float OUTLINE_WIDTH = 0.085f;
 constexpr float BOLD_WIDTH = 0.018f;
 /// The empty part of a block's first and last lines, which may hang out of its rectangle.
 constexpr float LEADING = 0.25f;
-constexpr int LARGEST_GLYPH = 220;
+// Beyond these a glyph is magnified, so that a frame's letters fit the font's sheet on any display.
+constexpr int LARGEST_GLYPH = 160;
+constexpr float HIGHEST_DENSITY = 2.25f;
 
 /// Draws letters from glyphs of the very size that they have on the device. Those of a text that stands straight on the
 /// screen are put on whole pixels; those of one that turns, grows or moves with the world are made larger and filtered.
@@ -28,8 +30,10 @@ public:
         : _list(list),
           _toScreen(toScreen),
           _density(Screen::Density()),
-          _snaps(!inWorld && toScreen.X == Vec2{1, 0} && toScreen.Y == Vec2{0, 1}),
-          _texelsPerPixel(_snaps ? _density : _density * std::max(std::round(Length(toScreen.Y)), 1.4f)) {}
+          _snaps(!inWorld && _density <= HIGHEST_DENSITY && toScreen.X == Vec2{1, 0} && toScreen.Y == Vec2{0, 1}),
+          _texelsPerPixel(_snaps
+                              ? _density
+                              : std::min(_density * std::max(std::round(Length(toScreen.Y)), 1.4f), HIGHEST_DENSITY)) {}
 
     /// `grow` is a share of the size.
     void Write(const RichText::Letter& letter, float size, Vec2 position, float grow, Color color) const {

@@ -136,6 +136,7 @@ void Canvas::Draw(DrawList& list) const {
     const Affine toScreen = IsWorld() ? list.View() * ToWorld() : Affine{};
     for (const Placement& placement : _placements) {
         if (!placement.Item || placement.Tint.A <= 0) continue;
+        if (placement.Clip && !placement.Clip->Overlaps(placement.ToCanvas.Bounds({{0, 0}, placement.Size}))) continue;
         list.SetClip(placement.Clip ? std::optional(toScreen.Bounds(*placement.Clip)) : std::nullopt);
         DrawGraphics(list, placement, toScreen);
     }
