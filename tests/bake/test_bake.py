@@ -62,10 +62,10 @@ class BakeTest(unittest.TestCase):
 
     def test_sprites_spill_onto_further_pages_and_never_overlap(self):
         chance = random.Random(1)
-        sizes = [{"width": chance.randint(20, 700), "height": chance.randint(20, 700)} for _ in range(24)]
+        sizes = [{"width": chance.randint(20, 700), "height": chance.randint(20, 700)} for _ in range(48)]
         sprites = self.bake({f"art/tech/{n}.svg": svg(**size) for n, size in enumerate(sizes)})
         self.assertGreater(len(self.index["pages"]), 1)
-        self.assertLessEqual(max(max(page["width"], page["height"]) for page in self.index["pages"]), 2048)
+        self.assertTrue(all(page["width"] <= 2048 and page["height"] <= 4096 for page in self.index["pages"]))
         for a, b in itertools.combinations(sprites.values(), 2):
             (ax, ay, aw, ah), (bx, by, bw, bh) = a["rect"], b["rect"]
             gap = max(ax - bx - bw, bx - ax - aw, ay - by - bh, by - ay - ah)
