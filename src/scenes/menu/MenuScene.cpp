@@ -64,7 +64,7 @@ void BuildTitle(Object& screen) {
 
 Button& BuildPlayButton(Object& screen) {
     auto& play = ui::TextButton(screen, "Play", "PLAY",
-                                {.anchor = anchors::BOTTOM, .offset = {0, -40}, .size = {300, 96}}, ui::icons::PLAY);
+                                {.anchor = anchors::BOTTOM, .offset = {0, -30}, .size = {300, 92}}, ui::icons::PLAY);
     ui::CaptionOf(play).Style.size = 48;
     ui::CaptionOf(play).Style.italic = true;
     Breathe(Tweens::Scale(play.GetObject(), Vec2(1.05f), 0.8f));
