@@ -171,6 +171,18 @@ private:
     static Ref<T> First(const std::vector<Ref<T>>& slots) {
         return slots.empty() ? nullptr : slots.front();
     }
+    template <class T, class Predicate>
+    Ref<T> FindInner(Predicate matches) const {
+        return First(Select<T>(View->InventorySlots, matches));
+    }
+    template <class T, class Predicate>
+    Ref<T> FindOuter(Predicate matches) const {
+        return First(Select<T>(OuterInventory->OuterSlots, matches));
+    }
+    template <class T>
+    std::vector<Ref<T>> OuterSlotsOfType() const {
+        return Select<T>(OuterInventory->OuterSlots, [](T&) { return true; });
+    }
 
     void SubscribeEvents();
     void TakeWeaponOutOf(InventorySlot& slot);

@@ -17,8 +17,6 @@ class PMIItem;
 /// back: the shop's loadout restore feeds the saved values in. A request that cannot be met is refused in silence.
 class InventoryModel : public Tracked {
 public:
-    static constexpr const char* DEFAULT_ARMOR_NAME = "Bum's Jersey";
-
     /// With the total, after every call that could have changed it.
     Event<int> OnCoinsChanged;
     /// With the new stock, when rounds are added to it.

@@ -30,6 +30,7 @@ public:
 
 protected:
     void Inject(Container&) override { ClearSlot(); }
+    void ShowEmptyStack(Text& label);
     /// Hides the label at 0.
     static void ShowCount(Text& label, int count);
 };

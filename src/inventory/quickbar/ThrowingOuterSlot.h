@@ -20,6 +20,7 @@ public:
     int MaxCountInSlot = 0;
 
     void Initialize(Ref<BaseGrenade> grenade, int count);
+    bool Holds(const BaseGrenade& grenade) const;
     /// May exceed the limit, until the next throw.
     void UpdateCountInSlot(int count);
     void UpdateMaxCountInSlot(int count);

@@ -70,10 +70,13 @@ public:
 
 private:
     bool WearArmor(Ref<ArmorItem> armor);
-    bool UpgradeWeapon(Ref<WeaponItem> weapon);
-    bool UpgradeArmor(Ref<ArmorItem> armor);
-    /// Unequip, equip or buy, as the item stands now.
-    std::function<void()> MainActionFor(Ref<BaseItem> shopItem);
+    bool IsWorn(Ref<BaseItem> shopItem) const;
+    /// Brings the slots, the allowance and the bar in line with its level.
+    void ApplyWornArmor(Ref<ArmorItem> armor);
+    void ApplyWeaponLevel(Ref<WeaponItem> weapon);
+    /// Buys, equips or unequips, as the item stands now.
+    void DoMainAction(Ref<BaseItem> shopItem);
+    bool StatsAreOpen() const;
 
     Ref<ExchangeAmmoPanel> _exchangeAmmoPanel;
     Ref<TimerManager> _timerManager;

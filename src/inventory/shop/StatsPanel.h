@@ -10,7 +10,6 @@ class BaseItem;
 class InventoryPresenter;
 class ScrollViewController;
 class WeaponItem;
-struct BulletStats;
 
 /// The details of one weapon or armor, with the buttons that act on it. The scene sets every reference.
 ///

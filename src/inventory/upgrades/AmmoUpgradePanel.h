@@ -69,7 +69,7 @@ private:
     void Update() override;
     void ShowPresentValues(const WeaponItem& weapon);
     void CompareWithBullet(const WeaponItem& weapon, const BulletModel& bullet);
-    void CompareWithNextLevel(WeaponItem& weapon);
+    void CompareWithNextLevel(const WeaponItem& weapon);
     void PreviewAmmo(Ref<WeaponItem> weapon, int slotIndex);
 
     Ref<InventoryPresenter> _inventoryPresenter;

@@ -18,6 +18,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { _source.Cancel(); }
+    void HideCells();
 
     std::vector<Ref<UpgradeInfoCell>> _infocells;
     CancelSource _source;

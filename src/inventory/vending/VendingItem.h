@@ -45,6 +45,7 @@ protected:
     /// Takes the coins and the stock for one pack, if there is enough of both.
     bool PayForPack();
     void Refill(const std::string& savedAs);
+    void ShowReserve(int count);
 
     Ref<InventoryPresenter> _inventory;
 

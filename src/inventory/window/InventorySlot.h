@@ -26,6 +26,9 @@ public:
     Ref<BaseItem> Item;
     Ref<game::ShopPresenter> ShopPresenter;
 
+    /// Where the name of the weapon in it is saved.
+    std::string SaveKey() const;
+
     virtual void ClearSlot();
     // Each kind of slot takes one of these three, and ignores the others.
     virtual void Initialize(Ref<BaseGrenade> grenade, InventoryPresenter& inventory, int count) {}

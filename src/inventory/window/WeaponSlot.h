@@ -16,6 +16,9 @@ public:
     /// Button i has `Id` i; as many as any weapon has bullet types.
     AmmoTypeRow AmmoInvSlots;
 
+    /// False unless it holds a ranged weapon.
+    Ref<WeaponItem> Gun() const;
+
     using InventorySlot::Initialize;
     void Initialize(Ref<BaseItem> item, InventoryPresenter& inventory) override;
     void ClearSlot() override;
@@ -45,7 +48,9 @@ public:
 private:
     void Inject(Container& container) override;
     Task<> Receive(Ref<BaseItem> item, Ref<InventoryPresenter> inventory);
-    Task<> HandleItemSwitch(Ref<InventoryPresenter> inventory);
+    Task<> HandleItemSwitch(Ref<BaseItem> replaced, Ref<InventoryPresenter> inventory);
+    Task<> ReloadInHand(Ref<WeaponItem> weapon, Ref<BulletModel> bullet);
+    void ShowLoaded(Ref<WeaponItem> weapon, InventoryPresenter& inventory, Ref<BulletModel> bullet, int slotIndex);
 
     Ref<WeaponController> _controller;
 };

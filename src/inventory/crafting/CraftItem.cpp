@@ -1,0 +1,15 @@
+#include "inventory/crafting/CraftItem.h"
+
+#include "engine/ui/Graphics.h"
+
+namespace game {
+
+void CraftItem::EnableOutline() {
+    Outline->Color.A = 1;
+}
+
+void CraftItem::DisableOutline() {
+    Outline->Color.A = 0;
+}
+
+} // namespace game

@@ -1,0 +1,32 @@
+#include "inventory/quickbar/OuterSlot.h"
+
+#include "engine/ui/Controls.h"
+#include "player/items/DefaultItem.h"
+
+namespace game {
+
+void OuterSlot::Initialize(Ref<BaseItem> item) {
+    Item = item;
+    SlotIcon->Sprite = item->Sprite;
+}
+
+void OuterSlot::Initialize(Ref<BaseItem> item, std::function<void()> action) {
+    Initialize(item);
+    SlotButton->OnClick.Subscribe(*this, std::move(action));
+}
+
+void OuterSlot::ClearSlot() {
+    Initialize(DefaultItem);
+}
+
+void OuterSlot::ShowEmptyStack(Text& label) {
+    SlotIcon->Sprite = DefaultItem->Sprite;
+    label.SetText("");
+}
+
+void OuterSlot::ShowCount(Text& label, int count) {
+    label.GetObject().SetActive(count > 0);
+    label.SetText(std::to_string(count));
+}
+
+} // namespace game

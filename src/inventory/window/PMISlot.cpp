@@ -1,0 +1,23 @@
+#include "inventory/window/PMISlot.h"
+
+#include "engine/ui/Graphics.h"
+#include "inventory/InventoryPresenter.h"
+#include "inventory/quickbar/PMIOuterSlot.h"
+#include "player/buffs/PMIItem.h"
+
+namespace game {
+
+void PMISlot::Initialize(Ref<game::PMIItem> item, InventoryPresenter& inventory, int count) {
+    PMIItem = item;
+    ItemImage->Sprite = item->Sprite;
+    SetCount(std::min(count, inventory.GetOuterPMISlot()->MaxCountInSlot));
+    DisableAllOutlines(inventory, false);
+    ConfigureAction([this, inventory = Ref(inventory)] { DisableAllOutlines(*inventory, false); });
+}
+
+void PMISlot::ClearSlot() {
+    PMIItem = nullptr;
+    StackSlot::ClearSlot();
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#include "inventory/window/StackSlot.h"
+
+#include "engine/ui/Graphics.h"
+#include "inventory/InventoryPresenter.h"
+#include "player/items/BaseItem.h"
+
+#include <typeinfo>
+
+namespace game {
+namespace {
+
+constexpr int HIGHEST_STACK = 1000;
+
+} // namespace
+
+void StackSlot::DisableAllOutlines(InventoryPresenter& inventory, bool allDisable) {
+    for (const auto& slot : inventory.GetAllSlotsWithType<StackSlot>()) {
+        const StackSlot& other = *slot;
+        if (typeid(other) == typeid(*this)) other.Outline->GetObject().SetActive(&other == this && !allDisable);
+    }
+}
+
+void StackSlot::UpdateCountInSlot(InventoryPresenter& inventory, int amount) {
+    SetCount(std::clamp(CountInSlot - amount, 0, HIGHEST_STACK));
+    if (CountInSlot > 0) return;
+    ClearSlot();
+    DisableAllOutlines(inventory, true);
+}
+
+void StackSlot::ClearSlot() {
+    ItemImage->Sprite = DefaultItem->Sprite;
+    Outline->GetObject().SetActive(false);
+    SetCount(0);
+}
+
+void StackSlot::SetCount(int count) {
+    CountInSlot = count;
+    CountLabel().SetText(std::to_string(count));
+}
+
+} // namespace game
