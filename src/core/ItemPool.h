@@ -19,15 +19,20 @@ public:
     ItemPool& operator=(const ItemPool&) = delete;
     virtual ~ItemPool() = default;
 
+    Action GetAction;
+    Action ReturnAction;
+    /// May be empty.
+    Action DestroyAction;
+
     virtual T Get() {
         T item = _pool.empty() ? Make() : TakeOldest();
-        _getAction(item);
+        GetAction(item);
         _activeItems.push_back(item);
         return item;
     }
 
     virtual void Return(T item) {
-        _returnAction(item);
+        ReturnAction(item);
         _pool.push_back(item);
         const auto active = std::find(_activeItems.begin(), _activeItems.end(), item);
         if (active != _activeItems.end()) _activeItems.erase(active);
@@ -42,11 +47,10 @@ public:
     const std::vector<T>& ActiveItems() const { return _activeItems; }
 
 protected:
-    /// Only `destroyAction` may be empty.
     ItemPool(Action getAction, Action returnAction, Action destroyAction)
-        : _getAction(std::move(getAction)),
-          _returnAction(std::move(returnAction)),
-          _destroyAction(std::move(destroyAction)) {}
+        : GetAction(std::move(getAction)),
+          ReturnAction(std::move(returnAction)),
+          DestroyAction(std::move(destroyAction)) {}
 
     /// An item to hand out when none is idle.
     virtual T Make() = 0;
@@ -65,12 +69,9 @@ private:
         return item;
     }
     void Discard(const T& item) const {
-        if (_destroyAction) _destroyAction(item);
+        if (DestroyAction) DestroyAction(item);
     }
 
-    Action _getAction;
-    Action _returnAction;
-    Action _destroyAction;
     std::deque<T> _pool;
     std::vector<T> _activeItems;
 };

@@ -13,9 +13,11 @@ public:
     PoolBase(std::function<T()> preloadFunc, Action getAction, Action returnAction, Action destroyAction,
              int preloadCount)
         : ItemPool<T>(std::move(getAction), std::move(returnAction), std::move(destroyAction)),
-          _preloadFunc(std::move(preloadFunc)) {
-        for (int i = 0; i < preloadCount; ++i) ItemPool<T>::Return(_preloadFunc());
+          PreloadFunc(std::move(preloadFunc)) {
+        for (int i = 0; i < preloadCount; ++i) ItemPool<T>::Return(PreloadFunc());
     }
+
+    std::function<T()> PreloadFunc;
 
     virtual void Clear(bool clearActiveItems) {
         this->DiscardIdle();
@@ -23,9 +25,7 @@ public:
     }
 
 private:
-    T Make() override { return _preloadFunc(); }
-
-    std::function<T()> _preloadFunc;
+    T Make() override { return PreloadFunc(); }
 };
 
 } // namespace game

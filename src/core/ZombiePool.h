@@ -15,9 +15,11 @@ public:
 
     ZombiePool(std::function<std::vector<T>()> preloadFunc, Action getAction, Action returnAction, Action destroyAction)
         : ItemPool<T>(std::move(getAction), std::move(returnAction), std::move(destroyAction)),
-          _preloadFunc(std::move(preloadFunc)) {
-        for (const T& item : _preloadFunc()) ItemPool<T>::Return(item);
+          PreloadFunc(std::move(preloadFunc)) {
+        for (const T& item : PreloadFunc()) ItemPool<T>::Return(item);
     }
+
+    std::function<std::vector<T>()> PreloadFunc;
 
     virtual void Clear() {
         this->DiscardIdle();
@@ -26,13 +28,11 @@ public:
 
 private:
     T Make() override {
-        const std::vector<T> batch = _preloadFunc();
+        const std::vector<T> batch = PreloadFunc();
         if (batch.empty()) throw std::runtime_error("The zombie pool has nothing to hand out: its new batch is empty.");
         for (std::size_t i = 1; i < batch.size(); ++i) this->Return(batch[i]);
         return batch.front();
     }
-
-    std::function<std::vector<T>()> _preloadFunc;
 };
 
 } // namespace game
