@@ -1,0 +1,140 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/EngineTest.h"
+#include "engine/audio/Speakers.h"
+#include "engine/graphics/Camera.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+namespace engine {
+namespace {
+
+constexpr int RATE = 44100;
+
+class AudioTest : public EngineTest {
+protected:
+    const Sound Effect = Sound::Load(std::string_view("weapons/explosion_large"));
+    const Sound Music = Sound::Load(std::string_view("music/shop"));
+    AudioSource& Source = Scenes::Create("Source").Add<AudioSource>();
+};
+
+/// With a device that renders into memory, one frame's worth at a time.
+class HeardAudioTest : public AudioTest {
+protected:
+    HeardAudioTest() {
+        const ALCint format[] = {
+            ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, RATE, 0};
+        _context = alcCreateContext(_device, format);
+        alcMakeContextCurrent(_context);
+        _speakers.emplace();
+    }
+    ~HeardAudioTest() override {
+        _speakers.reset();
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_context);
+        alcCloseDevice(_device);
+    }
+
+    struct Heard {
+        float Loudness = 0;
+        /// In how much of the time there was any sound.
+        float Seconds = 0;
+    };
+    Heard Listen(float seconds) {
+        Heard heard;
+        std::vector<float> samples(std::lround(RATE * FRAME));
+        for (long frame = 0; frame < std::lround(seconds / FRAME); ++frame) {
+            alcRenderSamplesSOFT(_device, samples.data(), int(samples.size()));
+            float energy = 0;
+            for (const float sample : samples) energy += sample * sample;
+            heard.Loudness += energy;
+            if (energy > 1e-9f) heard.Seconds += FRAME;
+            Frames();
+        }
+        heard.Loudness = std::sqrt(heard.Loudness);
+        return heard;
+    }
+    Heard ListenToOneShot() {
+        Source.PlayOneShot(Effect);
+        return Listen(Effect.Seconds() + 1);
+    }
+
+private:
+    ALCdevice* _device = alcLoopbackOpenDeviceSOFT(nullptr);
+    ALCcontext* _context;
+    std::optional<Speakers> _speakers;
+};
+
+TEST_F(AudioTest, WithNoDeviceSoundsLastAsLongAsTheyWould) {
+    Source.Clip = Effect;
+    Source.Pitch = 2;
+    Source.Play();
+    Seconds(Effect.Seconds() / 2 - 0.05f);
+    App->SetGamePaused(true);
+    Seconds(1);
+    App->SetGamePaused(false);
+    EXPECT_TRUE(Source.IsPlaying());
+    Seconds(0.1f);
+    EXPECT_FALSE(Source.IsPlaying());
+
+    Source.Loop = true;
+    Source.Play();
+    Seconds(Effect.Seconds() * 2);
+    EXPECT_TRUE(Source.IsPlaying());
+    Source.GetObject().SetActive(false);
+    EXPECT_FALSE(Source.IsPlaying());
+}
+
+TEST_F(AudioTest, AMissingSoundNamesTheFieldThatAskedForIt) {
+    const Data weapon = Data::Parse(R"({"shot": "weapons/none"})", "gun.json");
+    EXPECT_THAT([&] { Sound::Load(weapon["shot"]); },
+                testing::ThrowsMessage<DataError>(testing::ContainsRegex("gun.json.*shot.*weapons/none")));
+    EXPECT_FALSE(Sound::Load(weapon["reload"]));
+}
+
+TEST_F(HeardAudioTest, VolumeAndPitchAreHeard) {
+    const Heard plain = ListenToOneShot();
+    EXPECT_NEAR(plain.Seconds, Effect.Seconds(), 0.06);
+    Source.Volume = 0.5f;
+    EXPECT_NEAR(ListenToOneShot().Loudness / plain.Loudness, 0.5, 0.02);
+    Source.Pitch = 2;
+    EXPECT_NEAR(ListenToOneShot().Seconds, Effect.Seconds() / 2, 0.06);
+}
+
+TEST_F(HeardAudioTest, AOneShotOutlivesItsSourceAndSoundsOnceHoweverOftenItIsStartedInAFrame) {
+    const Heard single = ListenToOneShot();
+    for (int pellet = 0; pellet < 100; ++pellet) Source.PlayOneShot(Effect);
+    Destroy(Source.GetObject());
+    EXPECT_NEAR(Listen(Effect.Seconds() + 1).Loudness / single.Loudness, 1, 0.02);
+}
+
+TEST_F(HeardAudioTest, ASpatialSoundFadesOutsideTheView) {
+    const float edge = Scenes::Create("Camera").Add<Camera>().View().Max.x;
+    Frames();
+    Source.Spatial = true;
+    const float near = ListenToOneShot().Loudness;
+    Source.GetObject().SetPosition({edge + 4, 0});
+    EXPECT_NEAR(ListenToOneShot().Loudness / near, 0.5, 0.1);
+    Source.GetObject().SetPosition({0, 100});
+    EXPECT_EQ(ListenToOneShot().Seconds, 0);
+}
+
+TEST_F(HeardAudioTest, MusicStreamsRoundItsLoopAndWaitsOutAPause) {
+    Source.Clip = Music;
+    Source.Loop = true;
+    Source.Pitch = 8;
+    Source.Play();
+    const float beyondTheEnd = Music.Seconds() / 8 + 2;
+    EXPECT_NEAR(Listen(beyondTheEnd).Seconds, beyondTheEnd, 0.03);
+
+    App->SetInBackground(true);
+    EXPECT_LT(Listen(1).Seconds, 0.1);
+    App->SetInBackground(false);
+    EXPECT_NEAR(Listen(1).Seconds, 1, 0.03);
+    ReloadScene();
+    EXPECT_LT(Listen(1).Seconds, 0.1);
+}
+
+} // namespace
+} // namespace engine
