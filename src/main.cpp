@@ -2,7 +2,6 @@
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Options.h"
 #include "engine/platform/System.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/Setup.h"
 
@@ -32,8 +31,7 @@ int Run(int argc, char** argv) {
     command.add_flag("--fullscreen", window.fullscreen, "Fill the display");
     if (const auto exitCode = ParseOptions(command, argc, argv)) return *exitCode;
 
-    RunInWindow(window, application, StartGame);
-    return 0;
+    return RunInWindow(window, application, StartGame) ? 0 : 1;
 }
 
 } // namespace

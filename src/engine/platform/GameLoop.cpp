@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Host.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Input.h"
 
 #include <SDL.h>
@@ -20,19 +22,27 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr float SHORTEST_FRAME = 1.0f / 250;
 constexpr float BACKGROUND_FRAME = 0.05f;
 
+std::string TakeLast(std::vector<std::string>& names) {
+    std::string last = std::move(names.back());
+    names.pop_back();
+    return last;
+}
+
 /// Hands the window's events and the real time to the application, and shows the result.
 class GameLoop {
 public:
-    GameLoop(const WindowSettings& window, const ApplicationSettings& application)
+    GameLoop(const WindowSettings& window, const ApplicationSettings& application, const std::function<void()>& start)
         : _window(window), _application(application), _speakers(Speakers::Open()) {
         if (_speakers)
             _soundsToPreload = Assets::List("sounds", ".ogg");
         else
             Log::Warning("There is no sound device; the game plays in silence.");
         FitScreen();
+        start();
+        _templatesToPreload = Resources::List();
     }
 
-    /// False when the player has closed the window.
+    /// False when the player has closed the window, or the game cannot go on.
     bool Frame() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return false;
@@ -48,7 +58,7 @@ public:
         }
         const float spent = std::chrono::duration<float>(SteadyClock::now() - now).count();
         host::Rest((_hidden ? BACKGROUND_FRAME : SHORTEST_FRAME) - spent);
-        return true;
+        return !Scenes::LoadFailed();
     }
 
 private:
@@ -58,10 +68,11 @@ private:
     }
 
     /// A little in each frame, so that the menu comes up at once and the first fight finds everything ready.
+    /// A faulty file thus also ends the game at its start, and not on the floor that needs it.
     void PreloadSomething() {
-        if (_window.GetRenderer().PreloadNextPage() || _soundsToPreload.empty()) return;
-        _speakers->Preload(Sound::Load(std::string_view(_soundsToPreload.back())));
-        _soundsToPreload.pop_back();
+        if (_window.GetRenderer().PreloadNextPage()) return;
+        if (!_templatesToPreload.empty()) Resources::LoadObject(TakeLast(_templatesToPreload));
+        if (!_soundsToPreload.empty()) _speakers->Preload(Sound::Load(TakeLast(_soundsToPreload)));
     }
 
     void Handle(const SDL_Event& event) {
@@ -130,6 +141,7 @@ private:
     Application _application;
     std::unique_ptr<Speakers> _speakers;
     std::vector<std::string> _soundsToPreload;
+    std::vector<std::string> _templatesToPreload;
     std::set<int> _fingersDown;
     SteadyClock::time_point _lastFrame = SteadyClock::now();
     Vec2 _outputSize{0, 0};
@@ -138,11 +150,11 @@ private:
 
 } // namespace
 
-void RunInWindow(const WindowSettings& window, const ApplicationSettings& application,
+bool RunInWindow(const WindowSettings& window, const ApplicationSettings& application,
                  const std::function<void()>& start) {
-    const auto loop = std::make_shared<GameLoop>(window, application);
-    start();
+    const auto loop = std::make_shared<GameLoop>(window, application, start);
     host::RunLoop([loop] { return loop->Frame(); });
+    return !Scenes::LoadFailed();
 }
 
 } // namespace engine

@@ -43,6 +43,7 @@ public:
     Ref<Object> LoadTemplate(std::string_view path);
     std::vector<std::string> TemplatePaths(std::string_view prefix) const;
 
+    bool HasScene() const { return _container != nullptr; }
     Container& ActiveContainer();
 
     struct SceneEntry {

@@ -57,6 +57,10 @@ bool LoadPending() {
     return SceneGraph::Get().RequestedScene >= 0;
 }
 
+bool LoadFailed() {
+    return ActiveIndex() >= 0 && !SceneGraph::Get().HasScene();
+}
+
 Container& ActiveContainer() {
     return SceneGraph::Get().ActiveContainer();
 }

@@ -28,6 +28,8 @@ void LoadNow(std::string_view name);
 int ActiveIndex();
 std::string ActiveName();
 bool LoadPending();
+/// The last scene could not be built, and there is none.
+bool LoadFailed();
 Container& ActiveContainer();
 /// Raised between the unloading of a scene and the building of the next.
 Event<>& OnBetweenScenes();

@@ -1,6 +1,7 @@
 #include "scenes/menu/StartupScene.h"
 
 #include "core/BackgroundMusic.h"
+#include "core/SaveNotice.h"
 #include "core/menu/Bootstrap.h"
 #include "core/menu/GameVersionInfo.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +14,7 @@ namespace {
 
 // Under the heads-up display, so that it never lies across a window.
 constexpr int VERSION_ORDER = 5;
+constexpr int SAVE_NOTICE_ORDER = 90;
 
 void BuildMusic() {
     auto& player = Scenes::Create("Music");
@@ -41,12 +43,22 @@ void BuildVersionLabel() {
         ui::Label(screen, "Version", "", FAINT, {.anchor = anchors::BOTTOM_LEFT, .offset = {345, -6}}));
 }
 
+void BuildSaveNotice() {
+    auto& screen = ui::Screen("SaveNotice", SAVE_NOTICE_ORDER);
+    auto& banner = ui::Box(
+        screen, "Banner",
+        {.anchor = anchors::TOP, .offset = {0, 16}, .size = {640, 100}, .padding = 18, .skin = ui::skins::PANEL});
+    const TextStyle style = ui::fonts::Aligned(ui::fonts::Sized(ui::fonts::PARAGRAPH, 24), anchors::CENTER);
+    screen.Add<SaveNotice>(banner, ui::Label(banner, "Message", "", style));
+}
+
 } // namespace
 
 void BuildStartupScene(Container&) {
     BuildMusic();
     BuildClickSound();
     BuildVersionLabel();
+    BuildSaveNotice();
     BuildAdService();
     auto& monitor = Scenes::Create("PerformanceMonitor").Add<PerformanceMonitor>();
     Scenes::Create("Bootstrap").Add<Bootstrap>("MainMenu", monitor);
