@@ -75,6 +75,7 @@ private:
     void ReduceDebuffsTimeByHalf(const Buff& normalizer);
     void ChangeAttackSpeed(float& multiplier, float by);
     void SettleHealth();
+    void UpdateBerserk();
     std::array<float*, 13> Multipliers();
     static void EnsureId(Buff& buff);
 

@@ -16,12 +16,12 @@ public:
     bool IsReloading = false;
     Ref<Text> TotalDPSText;
     Ref<Text> ItemLevelText;
-    /// The muzzle, which is moved to `ActionPointPosition` when the gun is taken in hand.
+    /// Where bullets start. It is moved to `ActionPointPosition` when the gun is taken in hand.
     Ref<Object> ActionPoint;
     Vec2 ActionPointPosition{1, 1};
     bool IsAuto = false;
     bool showShootSettings = false;
-    /// How much slower an exhausted player's shots are.
+    /// How much slower an exhausted player's attack is animated.
     float SlowShootMultiplier = 3;
     /// Whether the quick bar is locked while it fires.
     bool LockOuterSlots = false;

@@ -2,8 +2,6 @@
 
 #include "core/Game.h"
 
-#include <limits>
-
 namespace game {
 
 /// Recognises two quick taps on one button, no more often than a cool-down allows.

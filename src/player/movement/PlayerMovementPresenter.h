@@ -28,6 +28,7 @@ public:
 
 private:
     void StartWalking(float directionX);
+    void StopWalking();
     void TryDash(float directionX);
 
     Ref<Body> _body;

@@ -44,6 +44,8 @@ public:
 
 private:
     Task<> BreakArmor(Ref<ArmorItem> armor, Ref<PlayerPresenter> player);
+
+    bool _isBreakingArmor = false;
 };
 
 } // namespace game

@@ -102,6 +102,10 @@ private:
     bool FireControlWorks() const;
     void SetAttackSeconds(float seconds);
     void CountStrike();
+    bool HoldsGun() const;
+    bool HoldsMeleeWeapon() const;
+    bool CanFire() const;
+    int PoolSize() const;
 
     Task<> StartShooting();
     Task<> DoShooting();

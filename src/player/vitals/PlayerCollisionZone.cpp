@@ -1,0 +1,29 @@
+#include "player/vitals/PlayerCollisionZone.h"
+
+#include "engine/scene/Container.h"
+#include "player/effects/HitEffectsManager.h"
+#include "player/vitals/PlayerPresenter.h"
+
+namespace game {
+
+void PlayerCollisionZone::Inject(Container& container) {
+    Construct(container.Resolve<PlayerPresenter>());
+}
+
+void PlayerCollisionZone::Construct(PlayerPresenter& presenter) {
+    Presenter = presenter;
+}
+
+void PlayerCollisionZone::PlayHitEffect(Vec2) {
+    HitEffectsManager::Instance()->SpawnHitEffect(HitEffectType(), GetObject().Position());
+}
+
+void PlayerCollisionZone::OnExplode(float damage, float, Vec2, bool) {
+    Presenter->ReceiveDamage(damage);
+}
+
+void PlayerCollisionZone::TeleportTo(const Object& destination, Vec2 offset) {
+    GetObject().SetPosition(ArrivalPoint(destination, offset));
+}
+
+} // namespace game

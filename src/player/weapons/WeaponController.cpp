@@ -1,0 +1,180 @@
+#include "player/weapons/WeaponController.h"
+
+#include "core/PoolBase.h"
+#include "core/SaveData.h"
+#include "core/SaveKeys.h"
+#include "engine/physics/Body.h"
+#include "engine/scene/Container.h"
+#include "engine/ui/Controls.h"
+#include "inventory/InventoryPresenter.h"
+#include "inventory/quickbar/OuterInventory.h"
+#include "inventory/quickbar/PMIOuterSlot.h"
+#include "player/buffs/PlayerBuffController.h"
+#include "player/hud/PlayerStatsView.h"
+#include "player/items/WeaponItem.h"
+#include "player/movement/PlayerAnimationView.h"
+#include "player/vitals/PlayerModel.h"
+#include "player/weapons/BulletModel.h"
+#include "player/weapons/MeeleWeaponCollizionZone.h"
+
+namespace game {
+
+WeaponController::WeaponController(const Controls& controls) : _controls(controls) {}
+
+WeaponController::~WeaponController() = default;
+
+void WeaponController::Inject(Container& container) {
+    View = container.Resolve<PlayerAnimationView>();
+    _playerStatsView = container.Resolve<PlayerStatsView>();
+    PlayerModel = container.Resolve<game::PlayerModel>();
+}
+
+void WeaponController::Awake() {
+    auto& fireControl = *_controls.currentSlot->SlotButton;
+    fireControl.OnPress.Subscribe(*this, &WeaponController::PressFire);
+    fireControl.OnRelease.Subscribe(*this, [this] { _isHolding = false; });
+    fireControl.OnExit.Subscribe(*this, [this] { _isHolding = false; });
+}
+
+void WeaponController::OnDestroy() {
+    _reloadSource.Cancel();
+    _attackSource.Cancel();
+}
+
+PlayerStatsView& WeaponController::StatsView() const {
+    return *_playerStatsView;
+}
+
+void WeaponController::Initialize(InventoryPresenter& inventory) {
+    Inventory = inventory;
+    if (_reloadSource.IsCancelled()) _reloadSource = {};
+    if (_attackSource.IsCancelled()) _attackSource = {};
+    _controls.reloadButton->OnClick.Rebind(*this, [this] {
+        if (!MayReload()) return;
+        ReloadByButton = true;
+        StartReload(0, 0).Forget();
+    });
+}
+
+Task<> WeaponController::InitializeWeapon(Ref<BaseItem> item) {
+    Weapon = item.As<WeaponItem>();
+    // A gun that was never loaded takes its main ammunition, so that the fire control can load it.
+    if (HoldsGun() && !Weapon->EquipedBullet && !Weapon->BulletTypes.empty())
+        Weapon->SetNewBulletType(Weapon->BulletTypes.front());
+    if (Inventory) Inventory->OuterInventory->ChangeRangeUI(HoldsGun(), Weapon, Inventory);
+    View->UpdateAnimationState(Weapon ? Weapon->ID : PlayerAnimationView::NO_WEAPON);
+    ChangeFireButtonColor();
+    if (!Weapon) {
+        _controls.weaponStrikesFillAmount->SetFillAmount(0);
+        SafelyCancelReload();
+        EndReload();
+        co_return;
+    }
+
+    UpdateWeaponAttackSpeed();
+    CancelReload();
+    EndReload();
+    UpdateStrikesFill(*Weapon);
+    if (Weapon->IsRanged()) {
+        Weapon->ActionPoint->SetLocalPosition(Weapon->ActionPointPosition);
+        if (_bulletPool) _bulletPool->Clear(false);
+        InitializePool(PoolSize());
+    } else {
+        _meeleWeaponCollizionZone = _settings.player->GetObject().GetInChildren<MeeleWeaponCollizionZone>();
+        if (!_meeleWeaponCollizionZone) co_return;
+        _meeleWeaponCollizionZone->InitializeWeapon(Weapon);
+    }
+    co_await DelayFrames(2);
+    UpdateAmmoUI();
+}
+
+bool WeaponController::HoldsGun() const {
+    return Weapon && Weapon->IsRanged();
+}
+
+bool WeaponController::HoldsMeleeWeapon() const {
+    return Weapon && !Weapon->IsRanged() && _meeleWeaponCollizionZone;
+}
+
+bool WeaponController::FireControlWorks() const {
+    return Weapon && _controls.currentSlot->SlotButton->Interactable && !PlayerModel->Died;
+}
+
+void WeaponController::PressFire() {
+    if (!FireControlWorks()) return;
+    if (Weapon->IsBroken()) {
+        ChangeFireButtonColor();
+    } else if (!Weapon->IsRanged()) {
+        TriggerAttack().Forget();
+    } else if (!Weapon->EquipedBullet) {
+        return;
+    } else if (Weapon->IsReloading) {
+        if (!Weapon->UseFullClipReload) _isHolding = _wantToShoot = true;
+    } else if (Weapon->CanShoot()) {
+        _isHolding = true;
+        UpdateWeaponAttackSpeed();
+        StartShooting().Forget();
+    } else if (MayReload()) {
+        ReloadByButton = false;
+        StartReload(0, 0).Forget();
+    }
+}
+
+void WeaponController::AttackHandler() {
+    if (!FireControlWorks()) return;
+    if (Weapon->IsBroken())
+        ChangeFireButtonColor();
+    else if (Weapon->IsRanged())
+        Shoot();
+    else
+        ExecuteBufferedAttacks().Forget();
+}
+
+void WeaponController::UpdateWeaponAttackSpeed() {
+    if (!Weapon) return;
+    float seconds = Weapon->ItemStats->shoot_speed;
+    if (const auto buffs = PlayerBuffController::Instance()) {
+        if (!Weapon->IsRanged())
+            seconds /= buffs->MeleeAttackSpeedMultiplier;
+        else if (!Weapon->IsAuto)
+            seconds /= buffs->ShootSpeedMultiplier;
+    }
+    SetAttackSeconds(seconds);
+}
+
+void WeaponController::SetAttackSeconds(float seconds) {
+    View->UpdateAttackSpeedAnimation(seconds, Weapon->BaseAttackSpeed, Weapon->IsRanged());
+}
+
+void WeaponController::CountStrike() {
+    auto& weapon = *Weapon;
+    ++weapon.CurrentStirkesForLevel;
+    UpdateStrikesFill(weapon);
+    if (float(weapon.CurrentStirkesForLevel) >= weapon.ItemStats->strikes_for_level) {
+        weapon.CurrentStirkesForLevel = 0;
+        weapon.Upgrade();
+    }
+    SaveData::SaveInt(weapon.Name + SaveKeys::ITEM_STRIKES_FOR_LEVEL, weapon.CurrentStirkesForLevel, false);
+}
+
+void WeaponController::UpdateStrikesFill(const WeaponItem& weapon) {
+    const float needed = weapon.ItemStats->strikes_for_level;
+    _controls.weaponStrikesFillAmount->SetFillAmount(needed > 0 ? float(weapon.CurrentStirkesForLevel) / needed : 1);
+}
+
+void WeaponController::ChangeFireButtonColor() {
+    _controls.currentSlot->SlotButton->Image->Color = Weapon && Weapon->IsBroken() ? colors::RED : colors::WHITE;
+}
+
+void WeaponController::UpdateAmmoUI() {
+    if (!Weapon || !Weapon->EquipedBullet || !Inventory) return;
+    if (const auto text = Inventory->OuterInventory->AmmoCountText)
+        text->SetText(fmt::format("{0}/{1}", Weapon->EquipedBulletCount, CarriedBullets()));
+}
+
+void WeaponController::LockOuterSlots(bool value, bool withoutPMI) {
+    for (const auto& slot : Inventory->OuterInventory->OuterSlots)
+        if (slot->Id != 0 && !(withoutPMI && slot.As<PMIOuterSlot>())) slot->SlotButton->Interactable = !value;
+}
+
+} // namespace game

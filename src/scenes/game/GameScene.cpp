@@ -1,0 +1,35 @@
+#include "scenes/game/GameScene.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Graphics.h"
+#include "player/buffs/PlayerBuffController.h"
+#include "player/buffs/PlayerRespawnSettings.h"
+#include "player/vitals/PlayerCollisionZone.h"
+#include "scenes/game/DebugPanel.h"
+#include "scenes/game/Effects.h"
+#include "scenes/game/Installers.h"
+#include "scenes/world/Tower.h"
+
+namespace game {
+
+void BuildGameScene(Container& container) {
+    const HeroParts hero = BuildHero();
+    const Hud hud = BuildHud(hero);
+    hero.Zone->InteractButton = hud.Interact;
+    const InventoryScreens screens = BuildInventoryScreens(*hero.Root);
+    ArmHero(hero, *screens.Weapons);
+
+    auto& buffs = Scenes::Create("PlayerBuffs").Add<PlayerBuffController>();
+    buffs.buffUIController = hud.Buffs;
+    buffs.weaponController = screens.Weapons;
+    hero.Root->Add<PlayerRespawnSettings>().playerBuffController = buffs;
+
+    BuildDebugPanel(buffs, *screens.PieceCountText);
+    BuildHitEffects();
+    BuildTower(*hero.Root);
+
+    GameSceneInstaller{screens}.InstallBindings(container);
+    PlayerInstaller{hero, hud, screens.Weapons}.InstallBindings(container);
+}
+
+} // namespace game

@@ -1,0 +1,219 @@
+#include "scenes/game/Hud.h"
+
+#include "ads/Placement.h"
+#include "ads/RewardButton.h"
+#include "core/InteractButton.h"
+#include "core/TweenAnimationManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/Container.h"
+#include "engine/scene/Resources.h"
+#include "inventory/shop/ShopPresenter.h"
+#include "player/hud/BuffUI.h"
+#include "player/hud/BuffUIController.h"
+#include "player/hud/PlayerUIContainer.h"
+#include "player/hud/StageInfo.h"
+#include "scenes/ads/Rewards.h"
+#include "scenes/ui/Kit.h"
+
+namespace game {
+
+namespace {
+
+using namespace anchors;
+namespace fonts = ui::fonts;
+namespace palette = ui::palette;
+
+constexpr int VIGNETTE_ORDER = 0;
+constexpr int HUD_ORDER = 10;
+constexpr int DEATH_ORDER = 40;
+constexpr int FADE_ORDER = 50;
+
+constexpr const char* BUFF_ICON = "Hud/BuffIcon";
+constexpr float MARGIN = 16;
+constexpr Vec2 VITALS_SIZE{384, 92};
+/// The wallet and the tiredness gauge end this far from the right edge.
+constexpr float WALLET_WIDTH = 420;
+
+/// Keeps the screen black until the loadout is back on the hero, then lifts the curtain under the floor's caption.
+class Opening final : public Component {
+public:
+    Opening(Image& curtain, Object& caption) : _curtain(curtain), _caption(caption) {}
+
+private:
+    static constexpr float FADE_SECONDS = 0.6f;
+
+    void Inject(Container& container) override { _shop = container.Resolve<ShopPresenter>(); }
+    void Start() override { Open().Forget(); }
+
+    Task<> Open() {
+        co_await WaitUntil([this] { return _shop->LoadoutIsRestored(); }, DestroyToken());
+        _caption->SetActive(true);
+        co_await TweenAnimationManager::FadeOut(_curtain, FADE_SECONDS);
+        _curtain->GetObject().SetActive(false);
+    }
+
+    Ref<ShopPresenter> _shop;
+    Ref<Image> _curtain;
+    Ref<Object> _caption;
+};
+
+Image& Fill(Object& parent, std::string name, ui::Skin skin) {
+    return *ui::Box(parent, std::move(name), {.skin = skin}).Get<Image>();
+}
+
+void BuildVitals(Object& screen, PlayerUIContainer& widgets) {
+    auto& plate = ui::Column(screen, "Vitals",
+                             {.anchor = TOP_LEFT,
+                              .size = VITALS_SIZE,
+                              .margin = MARGIN,
+                              .padding = {12, 9},
+                              .gap = 4,
+                              .skin = ui::skins::PANEL});
+    auto& health = ui::Row(plate, "HealthRow", {.size = {FILL, 38}, .gap = 8});
+    ui::Picture(health, "Icon", ui::icons::HEART, {.size = {38, 38}});
+    widgets.HealthSlider = ui::Bar(health, "HealthBar", palette::HEALTH, {.size = {FILL, 36}});
+    widgets.HealthText = ui::Label(widgets.HealthSlider->GetObject(), "Health", "",
+                                   fonts::Tinted(fonts::Sized(fonts::BODY, 26), colors::WHITE));
+
+    auto& armor = ui::Row(plate, "ArmorRow", {.size = {FILL, 32}, .gap = 8});
+    ui::Picture(armor, "Icon", ui::icons::SHIELD, {.size = {38, 32}});
+    widgets.ArmorSlider = ui::Bar(armor, "ArmorBar", palette::ARMOR, {.size = {FILL, 28}});
+    widgets.ArmorText =
+        ui::Label(widgets.ArmorSlider->GetObject(), "Armor", "", fonts::Tinted(fonts::SMALL, colors::WHITE));
+    widgets.KeycardImage = ui::Picture(armor, "Keycard", ui::icons::KEYCARD, {.size = {52, 36}});
+    widgets.KeycardImage->Color.A = 0.4f;
+}
+
+void BuildTiredness(Object& screen, PlayerUIContainer& widgets) {
+    auto& plate = ui::Row(screen, "TirednessPlate",
+                          {.anchor = TOP_RIGHT,
+                           .offset = {-120, 68},
+                           .size = {290, 40},
+                           .padding = {12, 4},
+                           .gap = 8,
+                           .skin = ui::skins::PANEL});
+    ui::Picture(plate, "Icon", ui::icons::TIREDNESS, {.size = {30, 28}});
+    ui::Label(plate, "Caption", "Tiredness", fonts::NOTE);
+    auto& trough = ui::Box(plate, "Trough", {.size = {FILL, 20}, .padding = 2, .skin = ui::skins::BAR_BACK});
+    widgets.TirednessImage = Fill(trough, "Tiredness", {"ui/bar_fill", palette::TIREDNESS});
+    widgets.TirednessSpeed = Data::Load("data/hero.json")["tirednessRecovery"].Float();
+}
+
+void BuildBuffIcon(Object& icon) {
+    icon.Add<Widget>(Place{.size = {68, 92}});
+    auto& frame = ui::Box(icon, "Frame", {.anchor = TOP, .size = {68, 68}, .skin = ui::skins::BUFF_FRAME});
+    auto& buff = icon.Add<BuffUI>();
+    buff.IconImage = ui::Picture(frame, "Picture", ui::skins::BUFF_FRAME.sprite, {.size = {56, 56}});
+    buff.TimeText = ui::Label(icon, "BuffTime", "", fonts::Tinted(fonts::SMALL, colors::WHITE), {.anchor = BOTTOM});
+}
+
+BuffUIController& BuildBuffs(Object& screen) {
+    const Edges between{VITALS_SIZE.x + MARGIN + 12, MARGIN, WALLET_WIDTH, 0};
+    auto& grid = ui::Grid(screen, "Buffs", {.anchor = TOP_LEFT, .margin = between, .gap = 4, .cell = {68, 92}});
+    auto& buffs = grid.Add<BuffUIController>();
+    buffs.container = grid;
+    buffs.buffUITemplate = Resources::Load<BuffUI>(BUFF_ICON);
+    return buffs;
+}
+
+Button& BuildWalkButton(Object& screen, std::string name, const char* icon, float x, std::vector<std::string> keys) {
+    auto& button = ui::RoundButton(screen, std::move(name), icon, {.anchor = BOTTOM_LEFT, .offset = {x, -MARGIN}});
+    button.Keys = std::move(keys);
+    return button;
+}
+
+/// It takes what the bottom strip has left between the walk buttons and the quick bar, next to the latter.
+InteractButton& BuildInteractButton(Object& screen) {
+    constexpr float WALK_BUTTONS_END = 344, WIDEST = 320;
+    const float width = Screen::SafeArea().Size().x;
+    const float quickBar = width >= 1440 ? 758 : 394;
+    const Vec2 size{std::clamp(width - quickBar - WALK_BUTTONS_END, 200.0f, WIDEST), 80};
+    auto& button = ui::BoxButton(screen, "Interact",
+                                 {.anchor = BOTTOM_RIGHT,
+                                  .offset = {-quickBar, -MARGIN},
+                                  .size = size,
+                                  .padding = {14, 6},
+                                  .gap = 8,
+                                  .skin = ui::skins::PROMPT},
+                                 Flow::Row);
+    button.Keys = {"E"};
+    ui::Picture(button.GetObject(), "Icon", ui::icons::HAND, {.size = {44, 48}});
+    auto& caption = ui::Label(button.GetObject(), "Caption", "", {.size = 26, .color = palette::TEXT, .wrap = true},
+                              {.size = {FILL, FILL}});
+    return button.GetObject().Add<InteractButton>(button, caption);
+}
+
+Object& DeathWindow(Image& backdrop, std::string title, Vec2 size) {
+    backdrop.GetObject().SetActive(false);
+    auto& window = ui::Column(backdrop.GetObject(), "Window",
+                              {.anchor = TOP,
+                               .offset = {0, 70},
+                               .size = size,
+                               .padding = {32, 24},
+                               .gap = 12,
+                               .justify = 0.5f,
+                               .skin = ui::skins::WINDOW});
+    auto& heading = ui::Row(window, "Heading", {.size = {FILL, 64}, .gap = 14, .justify = 0.5f});
+    ui::Picture(heading, "Skull", ui::icons::SKULL, {.size = {56, 56}});
+    ui::Label(heading, "Title", std::move(title), fonts::Tinted(fonts::TITLE, palette::CRITICAL));
+    return window;
+}
+
+void BuildDeathPanels(PlayerUIContainer& widgets) {
+    auto& screen = ui::Screen("Death", DEATH_ORDER);
+    widgets.DeathPanelAds = ui::Backdrop(screen, "ReviveOffer", Color::Hex(0x38060a, 0.45f));
+    auto& offer = DeathWindow(*widgets.DeathPanelAds, "NOT YET?", {520, 320});
+    widgets.DeathTimerText = ui::Label(offer, "ReviveCountdown", "", fonts::BANNER);
+    widgets.DeathRewardButton =
+        BuildRewardButton(offer, "Revive", "Get back up", Placement::REVIVE_RW_PLACEMENT, {.size = {340, 84}});
+
+    widgets.DeathPanel = ui::Backdrop(screen, "DeathPanel", Color::Hex(0x16030a, 0.72f));
+    auto& panel = DeathWindow(*widgets.DeathPanel, "YOU DIED", {600, 320});
+    auto& toll = ui::Row(panel, "Toll", {.size = {FILL, 64}, .gap = 10, .justify = 0.5f});
+    ui::Picture(toll, "Coin", ui::icons::COIN, {.size = {36, 36}});
+    ui::Label(toll, "Text", "They went through your pockets: 30% of your coins.", fonts::Sized(fonts::BODY, 22));
+    auto& choices = ui::Row(panel, "Choices", {.size = {FILL, 84}, .gap = 16});
+    widgets.DeathPanelMenuButton = ui::TextButton(
+        choices, "Menu", "Menu", {.size = {FILL, FILL}, .skin = ui::skins::BUTTON_DARK}, ui::icons::HOME);
+    widgets.DeathPanelAgainButton =
+        ui::TextButton(choices, "Retry", "Try again", {.size = {FILL, FILL}}, ui::icons::RETRY);
+}
+
+void BuildFades(PlayerUIContainer& widgets) {
+    auto& screen = ui::Screen("Fades", FADE_ORDER, false);
+    widgets.ScreenOverlay = Fill(screen, "ScreenOverlay", ui::skins::PLAIN.Tinted(colors::CLEAR));
+    auto& curtain = Fill(screen, "Curtain", ui::skins::PLAIN.Tinted(colors::BLACK));
+    auto& caption =
+        ui::Label(screen, "StageCaption", "", fonts::Sized(fonts::BANNER, 96), {.offset = {0, -150}}).GetObject();
+    caption.Add<StageInfo>().duration = 2.2f;
+    caption.SetActive(false);
+    screen.Add<Opening>(curtain, caption);
+}
+
+} // namespace
+
+void RegisterHudTemplates() {
+    Resources::Register(BUFF_ICON, BuildBuffIcon);
+}
+
+Hud BuildHud(const HeroParts& hero) {
+    Fill(ui::Screen("Vignette", VIGNETTE_ORDER, false), "Shade", ui::skins::VIGNETTE);
+
+    auto& screen = ui::Screen("Hud", HUD_ORDER);
+    auto& widgets = screen.Add<PlayerUIContainer>();
+    widgets.PlayerSR = hero.Root->Get<SpriteRenderer>();
+    widgets.PlayerAnimator = hero.Animator;
+    BuildVitals(screen, widgets);
+    BuildTiredness(screen, widgets);
+    BuildDeathPanels(widgets);
+    BuildFades(widgets);
+    return {.Widgets = widgets,
+            .WalkLeft = BuildWalkButton(screen, "WalkLeft", ui::icons::ARROW_LEFT, 32, {"A", "Left"}),
+            .WalkRight = BuildWalkButton(screen, "WalkRight", ui::icons::ARROW_RIGHT, 192, {"D", "Right"}),
+            .Interact = BuildInteractButton(screen),
+            .Buffs = BuildBuffs(screen)};
+}
+
+} // namespace game

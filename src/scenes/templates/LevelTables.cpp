@@ -1,0 +1,67 @@
+#include "scenes/templates/ItemData.h"
+
+namespace game::items {
+namespace {
+
+constexpr int USUAL_LEVELS = 5;
+/// The means of the factors that a critical shot and a critical strike roll.
+constexpr float MEAN_SHOT_CRITICAL = 2.79f;
+constexpr float MEAN_STRIKE_CRITICAL = 3;
+/// What a strike of a combo takes on average beside the cool-down: its pauses, its lunge and the combo's end.
+constexpr float STRIKE_SECONDS = 0.4f;
+
+/// The figure for a level, counted from 0.
+float AtLevel(const Data& figure, int level, int levels) {
+    if (!figure.IsArray()) return figure.Float(0);
+    if (int(figure.Size()) == levels) return figure.At(level).Float();
+    if (figure.Size() != 2) figure.Fail("expected a number, [first, last] or a number for each level");
+
+    const float first = figure.At(0).Float(), last = figure.At(1).Float();
+    const float value = Lerp(first, last, float(level) / float(levels - 1));
+    // Whole figures stay whole, unless they lie too close together to take a step at every level.
+    const bool whole =
+        first == std::round(first) && last == std::round(last) && std::abs(last - first) >= float(levels - 1);
+    return whole ? std::round(value) : std::round(value * 100) / 100;
+}
+
+/// What a weapon deals on average to a standing target while it attacks, with its first ammunition.
+float DamagePerSecond(const Data& weapon, int level, int levels) {
+    const bool ranged = bool(weapon["ammunition"]);
+    const Data round = ranged ? Entry("ammunition", weapon["ammunition"].At(0).String()) : Data();
+    const auto figure = [&](const char* name) {
+        return AtLevel(weapon["stats"][name], level, levels) +
+               (ranged && round["stats"] ? round["stats"][name].Float(0) : 0);
+    };
+    const float seconds =
+        ranged ? figure("shoot_speed") : STRIKE_SECONDS + Data::Load("data/hero.json")["melee"]["cooldown"].Float();
+    if (ranged && round["explosion"])
+        return Entry("explosions", round["explosion"].String())["damage"].Float() / seconds;
+
+    const float critical = figure("crit_dmg") * (ranged ? MEAN_SHOT_CRITICAL : MEAN_STRIKE_CRITICAL);
+    const float hit = figure("damage") * Lerp(1.0f, critical, Clamp01(figure("chance_crit") / 100));
+    return hit * Clamp01(figure("accuracy") / 100) * weapon["pellets"].Float(1) / seconds;
+}
+
+} // namespace
+
+std::string LevelTable(const Data& entry) {
+    const int levels = entry["levels"].Int(USUAL_LEVELS);
+    const auto figures = entry["stats"].Members();
+    std::string records;
+    for (int level = 0; level < levels; ++level) {
+        Record record;
+        record.Set("level", level + 1);
+        for (const auto& [name, figure] : figures) {
+            const float value = AtLevel(figure, level, levels);
+            if (value == std::round(value))
+                record.Set(name, int(value));
+            else
+                record.Set(name, value);
+        }
+        if (entry["stats"]["shoot_speed"]) record.Set("DPS", std::round(DamagePerSecond(entry, level, levels)));
+        records += (level > 0 ? "," : "") + record.Text();
+    }
+    return R"({"Levels":[)" + records + "]}";
+}
+
+} // namespace game::items
