@@ -22,9 +22,13 @@ void SetShown(const Ref<Component>& component, bool shown) {
 void ShowAction(Button& button, const Ref<Text>& label, Ref<BaseItem> item, InventoryPresenter& inventory,
                 float price) {
     const bool owned = inventory.ContainsItem(item);
-    ShowEquipState(button, label, owned && inventory.IsEquiped(item), owned ? "Equip" : fmt::format("{}", price));
-    button.Interactable = item->Name != ArmorItem::DEFAULT_ARMOR_NAME;
-    if (label) label->Color = ACTION_LABEL_COLOR.WithAlpha(button.Interactable ? 1 : 0.5f);
+    const bool isDefault = item->Name == ArmorItem::DEFAULT_ARMOR_NAME;
+    // A crafted armor is still worn on later floors, but no longer owned; it has no price to be bought back at.
+    const bool notForSale = item->IsCraftedItem && !owned;
+    const std::string offer = notForSale ? "Crafted" : fmt::format("{}", price);
+    ShowEquipState(button, label, owned && inventory.IsEquiped(item), owned ? "Equip" : offer);
+    button.Interactable = !isDefault && !notForSale;
+    if (label) label->Color = ACTION_LABEL_COLOR.WithAlpha(isDefault ? 0.5f : 1);
 }
 
 } // namespace
