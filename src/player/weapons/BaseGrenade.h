@@ -10,7 +10,7 @@ class BaseGrenade : public Component {
 public:
     engine::Sprite Sprite;
     std::string Name;
-    /// The throw's impulse and torque.
+    /// The throw's impulse, and the most that its angular impulse can be.
     float ThrowForce = 0;
     float SpinForce = 0;
 
