@@ -11,6 +11,10 @@ add_custom_command(TARGET deadlift POST_BUILD
     COMMAND "${CMAKE_COMMAND}" -P "${PROJECT_SOURCE_DIR}/cmake/web/list-files.cmake"
     VERBATIM)
 
+# What the browser tests see the game through.
+target_sources(deadlift PRIVATE tools/playtest/InspectorWeb.cpp tools/playtest/Sight.cpp)
+target_include_directories(deadlift PRIVATE tools)
+
 file(GLOB page_files RELATIVE "${PROJECT_SOURCE_DIR}/web" CONFIGURE_DEPENDS web/*)
 foreach(name ${page_files})
     configure_file("web/${name}" "${PROJECT_BINARY_DIR}/${name}" COPYONLY)

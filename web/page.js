@@ -4,7 +4,7 @@ import * as curtain from "./curtain.js";
 import { download } from "./download.js";
 import { Save } from "./save.js";
 import { Sound } from "./sound.js";
-import { canvas, forbidGestures, hasWebGl, watchPointers, watchSize } from "./stage.js";
+import { canvas, forbidGestures, hasWebGl, spareShortcuts, watchPointers, watchSize } from "./stage.js";
 
 /** How long a browser gets to give a lost WebGL context back. */
 const CONTEXT_PATIENCE_MS = 4000;
@@ -79,6 +79,7 @@ function watchVisibility() {
 
 async function start() {
   forbidGestures();
+  spareShortcuts();
   if (!window.WebAssembly) return stop("This browser cannot run the game", "It needs WebAssembly.");
   if (!hasWebGl()) return stop("This browser cannot draw the game", "It needs WebGL, which is missing or switched off.");
 
@@ -90,12 +91,18 @@ async function start() {
   }
   await save.open();
 
+  let lastError = "";
   const program = await files.start({
     canvas,
     arguments: query.has("debug") ? ["--debug"] : [],
     page: { save, sound, crash },
+    printErr(line) {
+      lastError = line;
+      console.error(line);
+    },
     onAbort: crash,
   });
+  if (!program.isRunning()) crash(lastError);
   if (stopped) return;
   game = program;
   addEventListener("error", (event) => event.filename.includes("deadlift.") && crash(event.message));
@@ -105,7 +112,7 @@ async function start() {
   watchVisibility();
   updatePause();
   curtain.lift();
-  if (query.has("inspect")) window.deadlift = program.inspector();
+  if (query.has("inspect")) window.deadlift = program;
 }
 
 start().catch(crash);

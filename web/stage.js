@@ -22,6 +22,14 @@ export function forbidGestures() {
   for (const type of ["touchstart", "touchend", "wheel"]) stage.addEventListener(type, forbid, { passive: false });
 }
 
+/** SDL swallows every key that reaches it, so the browser's own are kept from it. To be called before it starts. */
+export function spareShortcuts() {
+  addEventListener("keydown", (event) => {
+    const isShortcut = event.ctrlKey || event.metaKey || event.altKey || /^(F\d+|Tab|Enter)$/.test(event.key);
+    if (isShortcut) event.stopImmediatePropagation();
+  });
+}
+
 /** Calls `onSize(width, height, left, top, right, bottom)` now and on every change, in the canvas's pixels. */
 export function watchSize(onSize) {
   const measure = () => {

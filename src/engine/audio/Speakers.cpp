@@ -21,6 +21,8 @@ constexpr int STREAM_BUFFERS = 16;
 constexpr int STREAM_BUFFER_FRAMES = 4096;
 /// Reached only when the device stands still, as in a page that has not been touched yet.
 constexpr std::size_t MOST_CHANNELS = 48;
+/// The rate that sounds are baked at. At any other a browser resamples each buffer of a stream alone, which clicks.
+constexpr ALCint CONTEXT_ATTRIBUTES[] = {ALC_FREQUENCY, 44100, 0};
 
 Speakers* current = nullptr;
 
@@ -65,7 +67,7 @@ private:
 } // namespace
 
 struct Speakers::Device {
-    Device() : Handle(alcOpenDevice(nullptr)), Context(Handle ? alcCreateContext(Handle, nullptr) : nullptr) {}
+    Device() : Handle(alcOpenDevice(nullptr)), Context(Handle ? alcCreateContext(Handle, CONTEXT_ATTRIBUTES) : nullptr) {}
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device() {

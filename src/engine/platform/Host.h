@@ -1,8 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class GameLoop;
+}
 
 /// What a desktop and a browser do differently. Not for the game.
 namespace engine::host {
@@ -10,10 +14,11 @@ namespace engine::host {
 /// Where a browser finds this asset.
 std::string AddressOfAsset(std::string_view path);
 
-/// Calls `frame` once for each picture on the display, until it returns false. In a browser this returns at once and
-/// the calls follow, so `frame` has to own all that it uses.
-void RunLoop(std::function<bool()> frame);
-/// Leaves the processor alone for that long, if it is above 0. A browser paces the frames itself.
-void Rest(float seconds);
+/// True where the host says how many pixels the window has, as the page does; elsewhere the desktop and SDL do.
+bool SizesWindow();
+
+/// Runs a frame for each picture on the display, until the window is closed; false when the game could not go on. In a
+/// browser this returns at once and the frames follow.
+bool Run(std::unique_ptr<GameLoop> loop);
 
 } // namespace engine::host

@@ -1,7 +1,9 @@
 #include "engine/Application.h"
 #include "engine/base/Assets.h"
+#include "engine/platform/GameLoop.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/System.h"
+#include "engine/scene/Scenes.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,13 +18,19 @@ std::string host::AddressOfAsset(std::string_view path) {
     return fs::absolute(Assets::FullPath(path)).string();
 }
 
-void host::RunLoop(std::function<bool()> frame) {
-    while (frame()) {
-    }
+bool host::SizesWindow() {
+    return false;
 }
 
-void host::Rest(float seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+bool host::Run(std::unique_ptr<GameLoop> loop) {
+    using namespace std::chrono_literals;
+    // Holds the loop back where presenting a picture does not wait for the display.
+    constexpr auto SHORTEST_FRAME = 4ms, BACKGROUND_FRAME = 50ms;
+    for (;;) {
+        const auto began = std::chrono::steady_clock::now();
+        if (!loop->Frame()) return !Scenes::LoadFailed();
+        std::this_thread::sleep_until(began + (loop->IsHidden() ? BACKGROUND_FRAME : SHORTEST_FRAME));
+    }
 }
 
 void System::AppendToJournal(std::string_view name, std::string_view line) {

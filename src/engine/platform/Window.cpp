@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include "engine/platform/Host.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -34,7 +36,7 @@ void Window::Close::operator()(SDL_Window* window) const {
 
 Window::Window(const WindowSettings& settings) {
     StartVideo(settings.offscreen);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = host::SizesWindow() ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    settings.width, settings.height, flags));
@@ -44,6 +46,10 @@ Window::Window(const WindowSettings& settings) {
 }
 
 Window::~Window() = default;
+
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(_window.get(), width, height);
+}
 
 Vec2 Window::Size() const {
     int width = 0, height = 0;

@@ -29,6 +29,7 @@ public:
     Renderer& GetRenderer() { return *_renderer; }
     /// In the points that the mouse is measured in.
     Vec2 Size() const;
+    void Resize(int width, int height);
 
 private:
     struct Close {

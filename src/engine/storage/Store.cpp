@@ -41,6 +41,15 @@ void Set(std::string_view key, T value) {
     State().Changed.emplace(key);
 }
 
+void NoteFailedWrite() {
+    auto& state = State();
+    if (!state.NextRetry) {
+        Log::Warning("Progress cannot be saved at present.");
+        state.Untold.push_back(Store::Trouble::CannotWrite);
+    }
+    state.NextRetry = Time::RealNow() + RETRY_SECONDS;
+}
+
 } // namespace
 
 namespace Store {
@@ -123,6 +132,7 @@ void frame::OpenStore(const std::string& path) {
     if (loaded.Found == StoreBackend::Condition::RestoredFromCopy)
         state.Untold.push_back(Store::Trouble::RestoredFromCopy);
     if (loaded.Found == StoreBackend::Condition::Lost) state.Untold.push_back(Store::Trouble::Lost);
+    if (loaded.Found == StoreBackend::Condition::Unwritable) NoteFailedWrite();
     Scenes::OnBetweenScenes().Subscribe([] { State().Backend->Tidy(); });
 }
 
@@ -137,11 +147,7 @@ void frame::CommitStore(bool force) {
         if (std::exchange(state.NextRetry, std::nullopt)) Log::Info("Progress is being saved again.");
         return;
     }
-    if (!state.NextRetry) {
-        Log::Warning("Progress cannot be saved at present.");
-        state.Untold.push_back(Store::Trouble::CannotWrite);
-    }
-    state.NextRetry = Time::RealNow() + RETRY_SECONDS;
+    NoteFailedWrite();
 }
 
 } // namespace engine

@@ -15,7 +15,7 @@ using StoreKeys = std::set<std::string, std::less<>>;
 /// Where the store keeps its keys between runs. Not for the game.
 class StoreBackend {
 public:
-    enum class Condition { Sound, RestoredFromCopy, Lost };
+    enum class Condition { Sound, RestoredFromCopy, Lost, Unwritable };
     struct Loaded {
         StoreEntries Entries;
         Condition Found = Condition::Sound;

@@ -21,7 +21,8 @@ class PageBackend final : public StoreBackend {
 public:
     Loaded Load() override {
         Loaded loaded;
-        for (const val& entry : emscripten::vecFromJSArray<val>(val::global("Array").call<val>("from", _save["entries"]))) {
+        for (const val& entry :
+             emscripten::vecFromJSArray<val>(val::global("Array").call<val>("from", _save["entries"]))) {
             const val value = entry[1];
             if (!entry[0].isString() || value.isNull() || value.isUndefined()) continue;
             const auto key = entry[0].as<std::string>();
