@@ -1,100 +1,144 @@
-// Opens the built page in a Chromium that emulates a phone.
+// The built page in a Chromium that emulates a phone, played with real touch events.
+// Names of things in the game are those of the play scripts (docs/playtest.md).
 
-import { existsSync } from "node:fs";
-import { readFile } from "node:fs/promises";
-import { createServer } from "node:http";
+import assert from "node:assert/strict";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { setTimeout as sleep } from "node:timers/promises";
+import { SITE, launchChromium, serveSite } from "./browser.js";
 
-export const SITE = fileURLToPath(new URL("../../build/web", import.meta.url));
+/** Only a failing test waits this long. */
+const PATIENCE_MS = Number(process.env.PATIENCE_SECONDS ?? 120) * 1000;
+const POLL_MS = 20;
 
-const CONTENT_TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
-
-const CHROMIUM_FLAGS = [
-  "--enable-unsafe-swiftshader",
-  "--use-angle=swiftshader",
-  "--disable-quic",
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-];
-
-/**
- * Serves the site and opens it; both close when `test` ends. `errors` gathers the page's console errors and uncaught
- * exceptions, `log` all that it prints. `prepare(page)` runs before the page loads.
- */
-export async function openPhone(test, { width = 915, height = 412, scale = 2, query = "", prepare } = {}) {
-  const server = await serve(SITE);
-  test.after(() => server.close());
-  const browser = await chromium.launch({ executablePath: findChromium(), args: CHROMIUM_FLAGS });
-  test.after(() => browser.close());
-
-  const page = await browser.newPage({ viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true });
-  const log = [];
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  page.on("console", (message) => {
-    log.push(message.text());
-    if (message.type() === "error") errors.push(message.text());
+/** A phone with one blank tab. Chromium draws on the CPU here, so the usual `scale` is a small one. */
+export async function newPhone(test, { width = 915, height = 412, scale = 1, headers } = {}) {
+  const site = await serveSite(test, headers);
+  const browser = await launchChromium(test);
+  const context = await browser.newContext({
+    viewport: { width, height },
+    deviceScaleFactor: scale,
+    isMobile: true,
+    hasTouch: true,
   });
-  await prepare?.(page);
-  await page.goto(`http://127.0.0.1:${server.address().port}/${query}`);
-  return { page, log, errors, fingers: new Fingers(await page.context().newCDPSession(page)) };
+  context.setDefaultTimeout(PATIENCE_MS);
+  return Tab.open(context, site);
 }
 
-/** Real touch events, for any number of fingers at once. A finger is a number; positions are in CSS pixels. */
-class Fingers {
-  #devTools;
-  #down = new Map();
+class Tab {
+  /** Console errors and uncaught exceptions. */
+  errors = [];
+  #fingers = new Map();
 
-  constructor(devTools) {
-    this.#devTools = devTools;
+  static async open(context, site) {
+    const page = await context.newPage();
+    const tab = Object.assign(new Tab(), { page, site, devTools: await context.newCDPSession(page) });
+    page.on("pageerror", (error) => tab.errors.push(String(error)));
+    page.on("console", (message) => message.type() === "error" && tab.errors.push(message.text()));
+    return tab;
   }
 
-  async press(id, x, y) {
-    this.#down.set(id, { id, x, y });
-    await this.#send("touchStart", [...this.#down.values()]);
+  newTab() {
+    return Tab.open(this.page.context(), this.site);
   }
 
-  async move(id, x, y) {
-    this.#down.set(id, { id, x, y });
-    await this.#send("touchMove", [...this.#down.values()]);
+  /** Starts to load the page. */
+  async visit(query = "?inspect") {
+    await this.page.goto(this.site.url + query, { waitUntil: "commit" });
   }
 
-  async release(id) {
-    await this.#send("touchEnd", [this.#down.get(id)]);
-    this.#down.delete(id);
+  async openMenu(query) {
+    await this.visit(query);
+    await this.until(() => window.deadlift?.touchPoint("Play"));
   }
 
-  async cancelAll() {
-    this.#down.clear();
-    await this.#send("touchCancel", []);
+  /** Runs a function in the page. Playwright's own way would count as a touch, and let the page make sound. */
+  async run(action, ...values) {
+    const expression = `(${action})(...${JSON.stringify(values)})`;
+    const answer = await this.devTools.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true });
+    if (answer.exceptionDetails) throw new Error(`${action}: ${answer.result.description}`);
+    return answer.result.value;
   }
 
-  #send(type, touchPoints) {
-    return this.#devTools.send("Input.dispatchTouchEvent", { type, touchPoints });
-  }
-}
-
-function serve(folder) {
-  const server = createServer(async (request, response) => {
-    const { pathname } = new URL(request.url, "http://localhost");
-    const file = path.join(folder, pathname === "/" ? "index.html" : pathname);
-    try {
-      const content = await readFile(file);
-      response.setHeader("Content-Type", CONTENT_TYPES[path.extname(file)] ?? "application/octet-stream");
-      response.end(content);
-    } catch {
-      response.writeHead(404).end();
+  /** Waits until a function in the page gives something true, and returns that. */
+  async until(condition, ...values) {
+    for (const deadline = Date.now() + PATIENCE_MS; Date.now() < deadline; await sleep(POLL_MS)) {
+      const value = await this.run(condition, ...values);
+      if (value) return value;
     }
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
+    await this.shot("failure");
+    const seen = await this.run(() => window.deadlift?.dump() ?? document.body.innerText);
+    assert.fail(`Waited in vain for ${condition} ${JSON.stringify(values)}\n${this.errors.join("\n")}\n${seen}`);
+  }
 
-function findChromium() {
-  const onPath = process.env.PATH.split(path.delimiter).map((folder) => path.join(folder, "chromium"));
-  const found = process.env.CHROMIUM ?? onPath.find(existsSync);
-  if (!found) throw new Error("chromium is not on the PATH: install it, or set CHROMIUM to a browser");
-  return found;
+  /** Waits until the page itself, and not the game, shows this text. */
+  untilPageSays(text) {
+    return this.until((text) => document.body?.innerText.includes(text), text);
+  }
+
+  /** Lets the game's own clock run on by this much. */
+  async play(seconds) {
+    await this.until((end) => deadlift.seconds() > end, (await this.run(() => deadlift.seconds())) + seconds);
+  }
+
+  /** Lets the browser show some frames, whether or not the game runs. */
+  frames(count = 3) {
+    return this.run(async (count) => {
+      while (count-- > 0) await new Promise(requestAnimationFrame);
+    }, count);
+  }
+
+  /** Headless Chromium never hides a page, so this says to the page what a browser would. */
+  setHidden(hidden) {
+    return this.run((hidden) => {
+      Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  }
+
+  /** Into build/web/screenshots. */
+  shot(name) {
+    return this.page.screenshot({ path: path.join(SITE, "screenshots", `${name}.png`) });
+  }
+
+  /** Where a finger reaches the thing, in CSS pixels, once it does. */
+  placeOf(name) {
+    return this.until((name) => {
+      const point = deadlift.touchPoint(name);
+      const box = document.getElementById("canvas").getBoundingClientRect();
+      return point && { x: box.left + point.x * box.width, y: box.top + point.y * box.height };
+    }, name);
+  }
+
+  /** Each name has a finger of its own. */
+  async press(name, place) {
+    const taken = [...this.#fingers.values()].map((finger) => finger.id);
+    this.#fingers.set(name, { id: Math.max(0, ...taken) + 1, ...(place ?? (await this.placeOf(name))) });
+    await this.#touch("touchStart", [...this.#fingers.values()]);
+  }
+
+  async slide(name, place) {
+    Object.assign(this.#fingers.get(name), place);
+    await this.#touch("touchMove", [...this.#fingers.values()]);
+  }
+
+  async release(name) {
+    await this.#touch("touchEnd", [this.#fingers.get(name)]);
+    this.#fingers.delete(name);
+  }
+
+  async cancelTouches() {
+    this.#fingers.clear();
+    await this.#touch("touchCancel", []);
+  }
+
+  async tap(name) {
+    await this.press(name);
+    await this.release(name);
+    await this.frames(2);
+  }
+
+  #touch(type, touchPoints) {
+    return this.devTools.send("Input.dispatchTouchEvent", { type, touchPoints });
+  }
 }

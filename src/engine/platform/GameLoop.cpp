@@ -96,13 +96,14 @@ void GameLoop::Handle(const SDL_Event& event) {
 }
 
 void GameLoop::Handle(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelFingers(); // SDL itself lifts the keys
+    if (host::RulesWindow()) return;
     switch (event.event) {
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED: return SetHidden(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: return SetHidden(false);
-    case SDL_WINDOWEVENT_FOCUS_LOST: return CancelFingers(); // SDL itself lifts the keys
     default: return;
     }
 }

@@ -18,7 +18,7 @@ std::string host::AddressOfAsset(std::string_view path) {
     return fs::absolute(Assets::FullPath(path)).string();
 }
 
-bool host::SizesWindow() {
+bool host::RulesWindow() {
     return false;
 }
 

@@ -8,7 +8,6 @@
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
-#include <emscripten/html5.h>
 
 #include <optional>
 
@@ -92,14 +91,12 @@ std::string host::AddressOfAsset(std::string_view path) {
     return fmt::format("assets/{}", path);
 }
 
-bool host::SizesWindow() {
+bool host::RulesWindow() {
     return true;
 }
 
 bool host::Run(std::unique_ptr<GameLoop> gameLoop) {
     loop = gameLoop.release();
-    // SDL would hear of a hidden page only at the next frame, which is when it is shown again.
-    emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
     emscripten_set_main_loop(Frame, 0, false);
     return true;
 }

@@ -36,7 +36,7 @@ void Window::Close::operator()(SDL_Window* window) const {
 
 Window::Window(const WindowSettings& settings) {
     StartVideo(settings.offscreen);
-    Uint32 flags = host::SizesWindow() ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = host::RulesWindow() ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    settings.width, settings.height, flags));
