@@ -1,0 +1,19 @@
+#include "world/floors/Room.h"
+
+namespace game {
+
+namespace {
+constexpr float BOTTOM = -2.3f;
+constexpr float TOP = 6.7f;
+} // namespace
+
+Rect Room::Bounds() const {
+    return Rect{{0, BOTTOM}, {_width, TOP}}.Moved(GetObject().Position());
+}
+
+void Room::ShowFrom(float cameraX) const {
+    const float along = cameraX - GetObject().Position().x;
+    for (const SlidingLayer& layer : _layers) layer.Tiles->SetLocalPosition({along * (1 - layer.Parallax), 0});
+}
+
+} // namespace game
