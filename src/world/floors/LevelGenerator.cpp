@@ -79,7 +79,8 @@ bool LevelGenerator::PlaceFirstCorridor() {
 bool LevelGenerator::PlaceMainCorridors() {
     Templates pool = Shuffled(ThemeTemplates(&Corridor::IsStartingCorridor, false));
     if (pool.empty()) {
-        Log::Error("The level cannot be generated because all rooms are starting rooms or there is not a single starting");
+        Log::Error(
+            "The level cannot be generated because all rooms are starting rooms or there is not a single starting");
         return false;
     }
     std::erase_if(pool, [](const Ref<Corridor>& corridor) { return corridor->IsClosedCorridor; });

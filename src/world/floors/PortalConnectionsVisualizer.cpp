@@ -53,7 +53,8 @@ void PortalConnectionsVisualizer::GatherConnections(Object& levelContainer) {
     for (const auto& portal : portals) {
         const auto target = portal->GetPortalTarget();
         if (!target) continue;
-        const auto pair = fmt::format("{0}-{1}", std::min(portal.Id(), target.Id()), std::max(portal.Id(), target.Id()));
+        const auto pair =
+            fmt::format("{0}-{1}", std::min(portal.Id(), target.Id()), std::max(portal.Id(), target.Id()));
         if (pairs.insert(pair).second) AddConnection(*portal, *target);
     }
 

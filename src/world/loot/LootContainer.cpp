@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Input.h"
-#include "player/PlayerCollisionZone.h"
+#include "player/vitals/PlayerCollisionZone.h"
 #include "world/loot/SceneShop.h"
 
 namespace game {
@@ -49,10 +49,12 @@ void LootContainer::OnTriggerEnter(Collider& other) {
 
     InteractButton& button = *player->InteractButton;
     if (_interactionSettings.InteractionType == InteractionType::Breakable) {
-        button.EnableHoldForObject(*this, [this] { ProcessBreakingFromButton(); }, "Hold to break");
+        button.EnableHoldForObject(
+            *this, [this] { ProcessBreakingFromButton(); }, "Hold to break");
         button.OnButtonReleased.Subscribe(*this, &LootContainer::CancelBreaking);
     } else if (_interactionSettings.InteractionType == InteractionType::Searchable) {
-        button.EnableForObject(*this, [this] { ProcessInteraction(); }, "Press to search");
+        button.EnableForObject(
+            *this, [this] { ProcessInteraction(); }, "Press to search");
     }
 }
 

@@ -44,8 +44,8 @@ void LootContainer::DropItem(const LootableItemInfo& item) {
     const Vec2 here = GetObject().Position();
     const Vec2 position{Random::Range(here.x - SCATTER, here.x + SCATTER), here.y};
     auto& zone = Instantiate(*item.Item, {.position = position, .parent = _worldSpawn ? nullptr : &GetObject()});
-    zone.Initialize(_shop,
-                    item.EnableRandomCount ? Random::Range(item.RandomCount.first, item.RandomCount.second) : item.Count);
+    zone.Initialize(_shop, item.EnableRandomCount ? Random::Range(item.RandomCount.first, item.RandomCount.second)
+                                                  : item.Count);
 
     if (const auto armor = zone.LootableItem.As<LootableArmor>())
         armor->CurrentDurability = static_cast<float>(_shop->FindItem(armor->GetName(true))->ItemStats->defense);

@@ -5,7 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "player/PlayerCollisionZone.h"
+#include "player/vitals/PlayerCollisionZone.h"
 #include "world/loot/LootableItemCollisionZone.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "core/InteractButton.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Controls.h"
-#include "player/PlayerCollisionZone.h"
+#include "player/vitals/PlayerCollisionZone.h"
 #include "world/loot/LootableItem.h"
 #include "world/loot/SceneShop.h"
 
@@ -21,7 +21,8 @@ void LootableItemCollisionZone::OnEnable() {
 
 void LootableItemCollisionZone::Start() {
     if (!LootableItem) {
-        Log::Error("<color=cyan>[LootableItemCollisionZone]</color>: {} - lootableItemObject is null!", GetObject().Name);
+        Log::Error("<color=cyan>[LootableItemCollisionZone]</color>: {} - lootableItemObject is null!",
+                   GetObject().Name);
         GetObject().SetActive(false);
     } else if (LootableItem->WorldObject) {
         Shop = SceneShop();
@@ -51,7 +52,8 @@ void LootableItemCollisionZone::PickUp(Collider& collision) {
         return;
     }
 
-    player->InteractButton->EnableForObject(GetObject(), [this] { Collect().Forget(); }, "Press to equip " + LootableItem->Name);
+    player->InteractButton->EnableForObject(
+        GetObject(), [this] { Collect().Forget(); }, "Press to equip " + LootableItem->Name);
     if (!equipItemName) return;
     equipItemName->GetObject().SetActive(true);
     equipItemName->SetText(LootableItem->GetName(false));

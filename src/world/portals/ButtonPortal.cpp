@@ -4,8 +4,8 @@
 #include "core/TweenAnimationManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Controls.h"
-#include "player/PlayerCollisionZone.h"
 #include "player/hud/PlayerStatsView.h"
+#include "player/vitals/PlayerCollisionZone.h"
 #include "player/vitals/PlayerPresenter.h"
 #include "world/portals/Interaction.h"
 
@@ -24,7 +24,8 @@ void ButtonPortal::TriggerEnter(Collider& collision) {
     if (const auto player = collision.GetObject().Get<PlayerCollisionZone>()) {
         Player = player;
         ClickButton->GetObject().SetActive(true);
-        player->InteractButton->EnableForObject(*this, [this] { OnClick(); }, INTERACT_LABEL);
+        player->InteractButton->EnableForObject(
+            *this, [this] { OnClick(); }, INTERACT_LABEL);
     } else if (LetsZombiesPass()) {
         Portal::TriggerEnter(collision);
     }

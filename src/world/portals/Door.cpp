@@ -5,7 +5,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Controls.h"
-#include "player/PlayerCollisionZone.h"
+#include "player/vitals/PlayerCollisionZone.h"
 #include "world/portals/Interaction.h"
 
 namespace game {
@@ -31,7 +31,8 @@ void Door::OnTriggerEnter(Collider& other) {
     if (!player) return;
     Player = player;
     ClickButton->GetObject().SetActive(true);
-    player->InteractButton->EnableForObject(*this, [this] { OnClick(); }, INTERACT_LABEL);
+    player->InteractButton->EnableForObject(
+        *this, [this] { OnClick(); }, INTERACT_LABEL);
 }
 
 void Door::OnTriggerExit(Collider& other) {

@@ -2,8 +2,8 @@
 
 #include "core/TweenAnimationManager.h"
 #include "inventory/InventoryPresenter.h"
-#include "player/PlayerCollisionZone.h"
 #include "player/hud/PlayerStatsView.h"
+#include "player/vitals/PlayerCollisionZone.h"
 #include "player/vitals/PlayerPresenter.h"
 
 namespace game {

@@ -1,7 +1,6 @@
 #include "world/spawners/EnemySpawnerCollisionZone.h"
 
-#include "engine/physics/Collider.h"
-#include "player/PlayerCollisionZone.h"
+#include "player/vitals/PlayerCollisionZone.h"
 #include "world/spawners/BaseZombieSpawner.h"
 
 namespace game {

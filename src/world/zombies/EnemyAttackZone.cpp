@@ -1,7 +1,6 @@
 #include "world/zombies/EnemyAttackZone.h"
 
-#include "engine/physics/Collider.h"
-#include "player/PlayerCollisionZone.h"
+#include "player/vitals/PlayerCollisionZone.h"
 #include "player/vitals/PlayerPresenter.h"
 #include "world/zombies/EnemyPresenter.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CollisionZone.h"
+#include "engine/physics/Collider.h"
 
 namespace game {
 

@@ -1,7 +1,6 @@
 #include "world/zombies/TargetDetectionZone.h"
 
-#include "engine/physics/Collider.h"
-#include "player/PlayerCollisionZone.h"
+#include "player/vitals/PlayerCollisionZone.h"
 #include "world/portals/Portal.h"
 #include "world/zombies/EnemyPresenter.h"
 
