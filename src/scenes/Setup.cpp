@@ -5,8 +5,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/game/Effects.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/game/Hud.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/StartupScene.h"
+#include "scenes/templates/Items.h"
+#include "scenes/world/Tower.h"
 
 namespace game {
 
@@ -32,6 +36,9 @@ void DefinePhysics() {
 
 void RegisterTemplates() {
     RegisterEffects();
+    items::RegisterTemplates();
+    RegisterHudTemplates();
+    RegisterWorldTemplates();
 }
 
 } // namespace
@@ -41,6 +48,7 @@ void RegisterGame() {
     RegisterTemplates();
     Scenes::Register("Startup", BuildStartupScene);
     Scenes::Register("MainMenu", BuildMenuScene);
+    Scenes::Register("Game", BuildGameScene);
 }
 
 } // namespace game

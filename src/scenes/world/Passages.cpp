@@ -35,7 +35,8 @@ void MakePassable(ButtonPortal& portal, float height, const char* icon) {
 template <class Kind>
 Kind& PlaceDoorway(Object& room, std::string name, const Data& theme, const Data& plan, const char* sound) {
     plan.AllowOnly({"kind", "x", "to"});
-    Object& object = AddLook(room, std::move(name), theme["portals"][plan["kind"].String()], {plan["x"].Float(), PORTAL_HEIGHT});
+    Object& object =
+        AddLook(room, std::move(name), theme["portals"][plan["kind"].String()], {plan["x"].Float(), PORTAL_HEIGHT});
     object.Add<AudioSource>();
     auto& portal = object.Add<Kind>(Sound::Load(sound));
     MakePassable(portal, PORTAL_HEIGHT, ui::icons::HAND);

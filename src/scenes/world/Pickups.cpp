@@ -1,5 +1,6 @@
 #include "core/TweenAnimationManager.h"
 #include "engine/physics/Body.h"
+#include "player/buffs/PMIItem.h"
 #include "player/items/ArmorItem.h"
 #include "scenes/templates/Items.h"
 #include "scenes/world/Loot.h"
@@ -13,7 +14,6 @@
 #include "world/loot/LootablePMI.h"
 #include "world/loot/LootablePiece.h"
 #include "world/loot/LootableWeapon.h"
-#include "player/buffs/PMIItem.h"
 
 namespace game {
 

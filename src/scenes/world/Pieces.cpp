@@ -45,7 +45,8 @@ Object& AddLook(Object& parent, std::string name, const Data& look, Vec2 localPo
     if (!look.IsArray()) look.Fail("has to be a list of pictures");
     Object& object = parent.AddChild(std::move(name), localPosition);
     // An animator finds its rig on its own object, so each rig needs one.
-    for (const Data& picture : look.Items()) AddPicture(picture["controller"] ? object.AddChild("Rig") : object, picture);
+    for (const Data& picture : look.Items())
+        AddPicture(picture["controller"] ? object.AddChild("Rig") : object, picture);
     return object;
 }
 

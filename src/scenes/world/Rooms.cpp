@@ -93,7 +93,8 @@ void BuildCorridor(Object& object, const Data& plan) {
     const Data theme = PlaceKits()["themes"][plan["theme"].String()];
     LooseEnds looseEnds;
     for (const Data& roomPlan : plan["rooms"].Items()) {
-        roomPlan.AllowOnly({"name", "style", "width", "portals", "doors", "containers", "pickups", "spawners", "decor"});
+        roomPlan.AllowOnly(
+            {"name", "style", "width", "portals", "doors", "containers", "pickups", "spawners", "decor"});
         Object& room = object.AddChild(roomPlan["name"].String(), {0, STOREY * float(object.ChildCount())});
         BuildRoom(room, theme, roomPlan);
         for (const Data& portal : roomPlan["portals"].Items()) AddPortal(corridor, room, theme, portal, looseEnds);

@@ -48,7 +48,8 @@ struct Supplies {
             Zombies.push_back(LoadTemplate<EnemyPresenter>(fmt::format("Zombies/{}", kind), kinds[kind]));
     }
 
-    std::array<Data, 3> Tables{ReadBalanceTable("data/spawners/endless.json"), ReadBalanceTable("data/spawners/batch.json"),
+    std::array<Data, 3> Tables{ReadBalanceTable("data/spawners/endless.json"),
+                               ReadBalanceTable("data/spawners/batch.json"),
                                ReadBalanceTable("data/spawners/room.json")};
     std::vector<Ref<EnemyPresenter>> Zombies;
 };

@@ -90,7 +90,8 @@ LevelGenerator& BuildFloors(Object& hero) {
     Corridor& shop = BuildShopRoom(hero);
     auto& generator = Scenes::Create("LevelGenerator").Add<LevelGenerator>(hero);
     generator.ShopObject = shop;
-    for (const Data& row : Data::Load("data/floors.json").Items()) generator.SpawnConfigs.push_back(ReadSpawnConfig(row));
+    for (const Data& row : Data::Load("data/floors.json").Items())
+        generator.SpawnConfigs.push_back(ReadSpawnConfig(row));
     generator.LiftTemplate = Resources::Load<LiftPortal>(END_LIFT);
     generator.PrisonCorridorTemplates = LoadCorridors("prison");
     generator.WalkPrisonCorridorTemplates = LoadCorridors("walkway");

@@ -71,7 +71,8 @@ void AddColliders(EnemyPresenter& zombie, const Data& body) {
     const float height = std::max(body["height"].Float(), LEAST_HIT_HEIGHT);
 
     model.BulletTriggerCollider = AddTrigger(object, "Zombie/ZombieMain", {{-half, -HIT_BELOW_FEET}, {half, height}});
-    model.PhysicalCollider = AddSolid(object.AddChild("Solid"), "Zombie/NonBulletCollider", {{-half, 0}, {half, height}});
+    model.PhysicalCollider =
+        AddSolid(object.AddChild("Solid"), "Zombie/NonBulletCollider", {{-half, 0}, {half, height}});
     model.FloorCollider = AddSolid(object.AddChild("Feet"), "Zombie/Feet", {{-0.3f, -0.1f}, {0.3f, 0}});
 
     Object& blow = object.AddChild("AttackZone");
@@ -105,7 +106,8 @@ void ListenToClips(EnemyPresenter& zombie, Animator& animator) {
         animator.On(name).Subscribe(zombie, [handler](const AnimationEvent& event) { handler(event.Argument); });
     };
 
-    for (const auto& event : PLAIN_EVENTS) on(event.first, [&zombie, method = event.second](const Data&) { (zombie.*method)(); });
+    for (const auto& event : PLAIN_EVENTS)
+        on(event.first, [&zombie, method = event.second](const Data&) { (zombie.*method)(); });
     on("PlayOneShotSound", [&zombie](const Data& sound) { zombie.PlayOneShotSound(Sound::Load(sound)); });
     on("SpawnEffect", [&zombie](const Data& effect) { SpawnBodyEffect(zombie, effect.String()); });
     on("CameraShake", [&zombie](const Data& strength) {
@@ -127,7 +129,8 @@ ThresholdEvent ReadThreshold(EnemyPresenter& zombie, const Data& data) {
     data.AllowOnly({"at", "sound", "effect", "drop"});
     ThresholdEvent event;
     event.ThresholdPercent = data["at"].Float();
-    event.Action.Subscribe(zombie, [&zombie, sound = Sound::Load(data["sound"]), effect = data["effect"].String(""), item = data["drop"].String("")] {
+    event.Action.Subscribe(zombie, [&zombie, sound = Sound::Load(data["sound"]), effect = data["effect"].String(""),
+                                    item = data["drop"].String("")] {
         zombie.Model->DropItem(item, false);
         if (zombie.Model->Stats.Health <= 0) return;
         zombie.PlayOneShotSound(sound);
@@ -146,7 +149,8 @@ void AddBehavior(EnemyPresenter& zombie, const std::string& kind, const Data& da
     if (data["limps"].Bool(false)) machine.behaviorModules.emplace_back(object.Add<LimpModule>(zombie));
     if (data["thresholds"]) {
         auto& thresholds = object.Add<HealthThresholdModule>(zombie);
-        for (const Data& event : data["thresholds"].Items()) thresholds.ThresholdEvents.push_back(ReadThreshold(zombie, event));
+        for (const Data& event : data["thresholds"].Items())
+            thresholds.ThresholdEvents.push_back(ReadThreshold(zombie, event));
         machine.behaviorModules.emplace_back(thresholds);
     }
 }
@@ -184,7 +188,8 @@ void BuildZombie(Object& object, const std::string& kind, const Data& data) {
 
 void RegisterZombies() {
     for (const auto& kind : Data::Load("data/zombies.json").Members())
-        Resources::Register("Zombies/" + kind.first, [kind](Object& object) { BuildZombie(object, kind.first, kind.second); });
+        Resources::Register("Zombies/" + kind.first,
+                            [kind](Object& object) { BuildZombie(object, kind.first, kind.second); });
 }
 
 } // namespace game
