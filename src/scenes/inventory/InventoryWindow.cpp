@@ -105,7 +105,7 @@ void Weapons(Contents& contents, Object& body) {
     for (int id = 0; id < WEAPON_SLOTS; ++id) {
         auto& slot = AddSlot<WeaponSlot>(contents, Socket(weapons, {FILL, FILL}), fmt::format("Weapon{}", id), id,
                                          skins::CARD, {24, 46, 24, 22});
-        MarkWhenEmpty(slot.GetObject(), *slot.ItemImage, id == 0 ? icons::FIST : icons::SWAP, {56, 56});
+        MarkWhenEmpty(slot.GetObject(), *slot.ItemImage, id == 0 ? icons::FIST : icons::EMPTY_WEAPON, {64, 64});
         slot.WeaponLevelText = SlotHeading(slot.GetObject(), id == 0 ? "In hand" : "Spare");
         contents.Placements.emplace_back(Placement(slot));
         AmmoRow(contents, ammunition, slot);

@@ -60,6 +60,6 @@ ExchangeAmmoPanel& BuildExchangePanel(Object& parent);
 UpgradeInfoPanel& BuildNoticePanel(Object& parent);
 
 /// A picture on the lit grid on which the dialogs show their item.
-Image& Showcase(Object& parent, float height);
+Image& Showcase(Object& parent);
 
 } // namespace game::screens

@@ -118,8 +118,9 @@ Text& WeightLabel(Object& parent, const Layout& layout) {
 }
 
 AmmoTypeSlot& CaliberButton(Object& parent, int id) {
-    auto& button = BoxButton(parent, fmt::format("Type{}", id),
-                             {.size = {FILL, 80}, .padding = {12, 10}, .gap = 10, .skin = skins::SLOT}, Flow::Row);
+    auto& button =
+        BoxButton(parent, fmt::format("Type{}", id),
+                  {.size = {FILL, CALIBER_HEIGHT}, .padding = {12, 10}, .gap = 10, .skin = skins::SLOT}, Flow::Row);
     auto& object = button.GetObject();
     auto& slot = object.Add<AmmoTypeSlot>();
     slot.Id = id;

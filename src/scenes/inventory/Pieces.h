@@ -16,10 +16,12 @@ inline constexpr int QUICK_BAR = 11, SHOP = 20, INVENTORY = 25, DIALOGS = 30, WA
 inline constexpr int WEAPON_SLOTS = 3, CONSUMABLE_SLOTS = 3, GRENADE_SLOTS = 2;
 /// The most that a gun has.
 inline constexpr int AMMO_TYPES = 3;
+inline constexpr float CALIBER_HEIGHT = 84;
 
 namespace fonts {
 using namespace ui::fonts;
 inline constexpr TextStyle CAPTION = Aligned(Tinted(Sized(BODY, 22), Color::Hex(0xc3ccd6)), anchors::LEFT);
+inline constexpr TextStyle DESCRIPTION = Tinted(Sized(PARAGRAPH, 20), CAPTION.color);
 inline constexpr TextStyle NAME = Aligned(BODY, anchors::LEFT);
 inline constexpr TextStyle VALUE = Aligned(BODY, anchors::RIGHT);
 } // namespace fonts

@@ -84,8 +84,9 @@ WeaponController& FireControl(OuterInventory& bar, const Placeholders& placehold
 
 void SpareWeapons(OuterInventory& bar, Object& row, const Placeholders& placeholders) {
     for (int id = 1; id < WEAPON_SLOTS; ++id) {
-        auto& slot = SmallSlot<OuterSlot>(bar, row, fmt::format("QuickWeapon{}", id), placeholders, icons::SWAP);
-        slot.SlotIcon->GetObject().SetRotation(-30);
+        auto& slot =
+            SmallSlot<OuterSlot>(bar, row, fmt::format("QuickWeapon{}", id), placeholders, icons::EMPTY_WEAPON);
+        slot.SlotIcon->GetObject().SetRotation(-35);
         slot.SlotIcon->GetObject().SetScale({1.2f, 1.2f});
     }
 }

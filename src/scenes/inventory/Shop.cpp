@@ -52,9 +52,9 @@ Object& RestockStrip(Object& parent, ShopUpdateSystem& restock) {
     return strip;
 }
 
-ScrollView& CardPage(Object& parent, Page page) {
+ScrollView& CardPage(Object& parent, Page page, float cardHeight) {
     return ScrollPage(parent, std::string(PAGES[page].name) + "Page", Flow::Grid,
-                      {.padding = 10, .gap = 10, .cell = {228, 226}, .skin = skins::WELL});
+                      {.padding = 10, .gap = 10, .cell = {228, cardHeight}, .skin = skins::WELL});
 }
 
 ScrollView& RowPage(Object& parent, Page page) {
@@ -67,9 +67,9 @@ BaseItem& Counter(Object& body, ShopUpdateSystem& restock, const Data& data) {
     auto& tabs = Column(body, "Tabs", {.size = {124, FILL}, .gap = 6});
     auto& shelf = Column(body, "Shelf", {.gap = 6});
     auto& strip = RestockStrip(shelf, restock);
-    const std::vector<Ref<ScrollView>> scrolls{CardPage(shelf, WEAPONS), RowPage(shelf, AMMO),
-                                               CardPage(shelf, ARMOR),   RowPage(shelf, GRENADES),
-                                               RowPage(shelf, MEDICINE), BuildCraftPage(shelf, data["recipes"])};
+    const std::vector<Ref<ScrollView>> scrolls{CardPage(shelf, WEAPONS, 226), RowPage(shelf, AMMO),
+                                               CardPage(shelf, ARMOR, 272),   RowPage(shelf, GRENADES),
+                                               RowPage(shelf, MEDICINE),      BuildCraftPage(shelf, data["recipes"])};
     AddWeaponCards(ContentOf(*scrolls[WEAPONS]));
     AddAmmunitionRows(ContentOf(*scrolls[AMMO]));
     BaseItem& jersey = AddArmorCards(ContentOf(*scrolls[ARMOR]));

@@ -34,6 +34,11 @@ Color GlowOf(const ItemListing& listing) {
     return listing.Price < 25000 ? palette::TIREDNESS : palette::AMBER;
 }
 
+std::vector<ItemListing> CheapestFirst(std::vector<ItemListing> listings) {
+    std::stable_sort(listings.begin(), listings.end(), [](const auto& a, const auto& b) { return a.Price < b.Price; });
+    return listings;
+}
+
 /// A card's title and picture.
 Image& CardFace(Object& card, const ItemListing& listing) {
     Label(card, "Title", listing.Title, fonts::NAME, {.size = {FILL, 30}, .margin = {6, 0}});
@@ -77,7 +82,7 @@ CraftItem Recipe(Object& page, const Data& data) {
         .Name = listing.Name, .ActionButton = button, .PriceCount = data["parts"].Int(), .Level = data["level"].Int()};
     recipe.Icon = CardFace(card, listing);
     auto& foot = Row(card, "Foot", {.size = {FILL, 52}, .padding = {6, 0}, .gap = 6});
-    Label(foot, "Description", listing.Description, fonts::Sized(fonts::PARAGRAPH, 20), {.size = {FILL, FIT}});
+    Label(foot, "Description", listing.Description, fonts::DESCRIPTION, {.size = {FILL, FIT}});
     Picture(foot, "Piece", icons::PIECE, {.size = {34, 34}});
     recipe.PriceText = Label(foot, "Price", "", fonts::NUMBER);
     recipe.Outline = Selection(card);
@@ -88,7 +93,7 @@ CraftItem Recipe(Object& page, const Data& data) {
 
 void AddWeaponCards(Object& page) {
     page.Add<CraftedCards>();
-    for (const auto& listing : items::Weapons()) {
+    for (const auto& listing : CheapestFirst(items::Weapons())) {
         auto& weapon = items::AddWeapon(Card(page, listing), listing.Name);
         auto& figures = Figures(weapon.GetObject());
         weapon.ItemLevelText = Label(figures, "Level", "", fonts::CAPTION);

@@ -1,6 +1,9 @@
 #include "inventory/shop/ScrollViewController.h"
 #include "inventory/shop/StatsPanel.h"
 #include "scenes/inventory/Parts.h"
+#include "scenes/templates/Items.h"
+
+#include <map>
 
 namespace game::screens {
 
@@ -51,15 +54,25 @@ void StatRows(Object& parent, StatsPanel& panel) {
     }
 }
 
+void Description(Object& column, StatsPanel& panel) {
+    std::map<std::string, std::string> descriptions;
+    for (const auto& family : {items::Weapons(), items::Armors()})
+        for (const auto& listing : family) descriptions[listing.Name] = listing.Description;
+
+    auto& label = Label(column, "Description", "", fonts::DESCRIPTION, {.size = {FILL, 76}, .margin = {6, 0}});
+    Follow(column, [descriptions, label = Ref(label), panel = Ref(panel)]() mutable {
+        label->SetText(descriptions[panel->ItemName]);
+    });
+}
+
 void Condition(Object& column, StatsPanel& panel) {
     panel.DurabilityText = Label(column, "Condition", "", fonts::NAME, {.size = {FILL, 34}, .margin = {6, 0}});
-    auto& cost =
-        Row(column, "Cost", {.size = {FILL, 48}, .padding = {12, 0}, .gap = 8, .justify = 0.5f, .skin = skins::WELL});
-    auto& wrench = Picture(cost, "Wrench", icons::WRENCH, {.size = {32, 32}}).GetObject();
+    auto& cost = Row(column, "Cost", {.size = {FILL, 48}, .padding = {14, 0}, .gap = 6, .skin = skins::WELL});
+    auto& caption = Label(cost, "Caption", "", fonts::CAPTION, {.size = {FILL, FILL}});
     panel.PieceCraftImage = Picture(cost, "Piece", icons::PIECE, {.size = {32, 32}});
     panel.RepairCost = Label(cost, "RepairCost", "", fonts::Tinted(fonts::Sized(fonts::NUMBER, 28), colors::WHITE));
-    Follow(cost, [wrench = Ref(wrench), piece = Ref(panel.PieceCraftImage->GetObject())] {
-        wrench->SetActive(!piece->ActiveSelf());
+    Follow(cost, [caption = Ref(caption), piece = Ref(panel.PieceCraftImage->GetObject())] {
+        caption->SetText(piece->ActiveSelf() ? "Spare parts" : "Repair");
     });
     panel.RepairButton = TextButton(column, "Repair", "Repair",
                                     {.size = {FILL, BUTTON_HEIGHT}, .skin = skins::BUTTON_STEEL}, icons::WRENCH);
@@ -87,9 +100,9 @@ void Ammunition(Object& parent, StatsPanel& panel, ScrollViewController& pages) 
     auto& column =
         Column(parent, "AmmoTypes", {.anchor = anchors::TOP_RIGHT, .size = {AMMO_WIDTH, TABLE_HEIGHT}, .gap = 6});
     panel.AmmoPanel = column;
-    auto& types = Column(column, "Types", {.size = {FILL, AMMO_TYPES * 86 - 6}, .gap = 6});
+
     for (int id = 0; id < AMMO_TYPES; ++id) {
-        auto& slot = CaliberButton(types, id);
+        auto& slot = CaliberButton(Box(column, "Socket", {.size = {FILL, CALIBER_HEIGHT}, .skin = skins::WELL}), id);
         if (id > 0) panel.AmmoSlots.back()->NextSlot = slot;
         panel.AmmoSlots.emplace_back(slot);
     }
@@ -112,9 +125,17 @@ void Actions(Object& parent, StatsPanel& panel) {
 
 } // namespace
 
-Image& Showcase(Object& parent, float height) {
-    auto& showcase = Box(parent, "Showcase", {.size = {FILL, height}, .skin = skins::SHOWCASE});
-    return FramedPicture(showcase, "Item", {}, {.margin = 12});
+Image& Showcase(Object& parent) {
+    auto& showcase = Box(parent, "Showcase", {.padding = 5, .skin = skins::WELL});
+    Picture(showcase, "Grid", skins::SHOWCASE.sprite, {.size = {FILL, FILL}}).Mode = ImageMode::Cover;
+    auto& picture = FramedPicture(showcase, "Item", {}, {.margin = 8});
+    Follow(showcase, [picture = Ref(picture), widget = picture.GetObject().Get<Widget>()] {
+        // Whatever size the panel asks for, the item fills the case, and a long one leans to do so.
+        widget->Place.size = {FILL, FILL};
+        const Vec2 size = picture->Sprite.Size();
+        picture->GetObject().SetRotation(size.x > 2 * size.y ? -22 : 0);
+    });
+    return picture;
 }
 
 StatsPanel& BuildStatsPanel(Object& parent, ScrollViewController& pages) {
@@ -125,7 +146,8 @@ StatsPanel& BuildStatsPanel(Object& parent, ScrollViewController& pages) {
     RunningUpgrade(dialog.Heading, panel);
 
     auto& item = Column(dialog.Body, "Item", {.size = {ITEM_WIDTH, FILL}, .gap = 8});
-    panel.ItemImage = Showcase(item, FILL);
+    panel.ItemImage = Showcase(item);
+    Description(item, panel);
     Condition(item, panel);
 
     auto& details = Box(dialog.Body, "Details");

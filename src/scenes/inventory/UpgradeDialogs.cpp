@@ -88,8 +88,7 @@ Text& Countdown(Object& parent, float height) {
 
 /// Shows the item that the stats panel beneath shows.
 void SameItem(Object& parent, const StatsPanel& stats) {
-    Follow(parent,
-           [picture = Ref(Showcase(parent, FILL)), source = stats.ItemImage] { picture->Sprite = source->Sprite; });
+    Follow(parent, [picture = Ref(Showcase(parent)), source = stats.ItemImage] { picture->Sprite = source->Sprite; });
 }
 
 UpgradeInfoCell& Notice(Object& grid, int id) {
@@ -130,7 +129,7 @@ AmmoUpgradePanel& BuildAmmoUpgradePanel(Object& parent, StatsPanel& stats) {
 void BuildShortenUpgradePanel(Object& parent, StatsPanel& stats, float percent) {
     const Dialog dialog = OpenDialog(parent, "ShortenUpgrade", {700, 350});
     Label(dialog.Heading, "Title", "Upgrade under way", fonts::Sized(fonts::HEADING, 34));
-    auto& icon = Showcase(Column(dialog.Body, "Item", {.size = {200, FILL}}), FILL);
+    auto& icon = Showcase(Column(dialog.Body, "Item", {.size = {200, FILL}}));
 
     auto& column = Column(dialog.Body, "Offer", {.gap = 12});
     auto& name = Label(column, "Name", "", fonts::NUMBER, {.size = {FILL, FILL}});
@@ -150,7 +149,7 @@ UpgradeInfoPanel& BuildNoticePanel(Object& parent) {
     const Dialog dialog = OpenDialog(parent, "Notices", {760, FIT});
     Label(dialog.Heading, "Title", "Upgrades finished", fonts::Sized(fonts::HEADING, 34));
     dialog.Body.Get<Widget>()->Place.size.y = FIT;
-    auto& grid = Grid(dialog.Body, "Cells", {.padding = 10, .gap = 8, .cell = {330, 84}, .skin = skins::WELL});
+    auto& grid = Grid(dialog.Body, "Cells", {.gap = 8, .cell = {330, 88}});
 
     std::vector<Ref<UpgradeInfoCell>> cells;
     for (int id = 0; id < NOTICE_CELLS; ++id) cells.emplace_back(Notice(grid, id));

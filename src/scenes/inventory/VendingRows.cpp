@@ -24,8 +24,7 @@ void Goods(Object& row, VendingItem& vending, const ItemListing& listing) {
 
     auto& words = Column(row, "Words", {.justify = 0.5f});
     Label(words, "Title", listing.Title, fonts::Sized(fonts::NAME, 26), {.anchor = anchors::LEFT});
-    Label(words, "Description", listing.Description,
-          fonts::Tinted(fonts::Sized(fonts::PARAGRAPH, 20), fonts::CAPTION.color));
+    Label(words, "Description", listing.Description, fonts::DESCRIPTION);
 }
 
 Text& Count(Object& column, std::string name, std::string caption, const Skin& plate, const TextStyle& font) {
@@ -37,14 +36,14 @@ Text& Count(Object& column, std::string name, std::string caption, const Skin& p
 
 void Counts(Object& row, VendingItem& vending) {
     auto& counts = Column(row, "Counts", {.size = {118, FIT}, .gap = 6});
-    vending.RemainingItemInShopText = Count(counts, "Stock", "Stock", skins::BUTTON.Tinted(colors::WHITE),
+    vending.RemainingItemInShopText = Count(counts, "Stock", "Stock", skins::PLAIN.Tinted(Color::Hex(0xf7f1de)),
                                             fonts::Tinted(fonts::Sized(fonts::INKED, 22), STOCK_GREY));
     vending.ItemInInventoryText = Count(counts, "Owned", "Yours", skins::WELL, fonts::Sized(fonts::BODY, 22));
 }
 
 template <class Kind>
 Kind& VendingRow(Object& page, const ItemListing& listing) {
-    auto& row = Row(page, listing.Name, {.size = {FILL, 124}, .padding = {12, 6}, .gap = 10, .skin = skins::CARD});
+    auto& row = Row(page, listing.Name, {.size = {FILL, 118}, .padding = {12, 6}, .gap = 10, .skin = skins::CARD});
     auto& vending = row.Add<Kind>();
     vending.ItemName = listing.Name;
     vending.Price = listing.Price;

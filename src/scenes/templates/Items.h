@@ -37,7 +37,7 @@ struct ItemListing {
 /// The things of `assets/data/items`. An unknown name throws a `DataError`.
 namespace items {
 
-// In the order of their files, which is the shop's.
+// In the order of their files.
 std::vector<ItemListing> Weapons();
 /// The Bum's Jersey comes first.
 std::vector<ItemListing> Armors();

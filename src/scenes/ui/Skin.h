@@ -85,6 +85,7 @@ inline constexpr const char* COIN = "ui/icons/coin";
 inline constexpr const char* EMPTY_AMMO = "ui/icons/empty_ammo";
 inline constexpr const char* EMPTY_CONSUMABLE = "ui/icons/empty_consumable";
 inline constexpr const char* EMPTY_GRENADE = "ui/icons/empty_grenade";
+inline constexpr const char* EMPTY_WEAPON = "ui/icons/empty_weapon";
 inline constexpr const char* FIST = "ui/icons/fist";
 inline constexpr const char* HAMMER = "ui/icons/hammer";
 inline constexpr const char* HAND = "ui/icons/hand";
