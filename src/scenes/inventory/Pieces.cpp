@@ -71,7 +71,7 @@ Dialog OpenDialog(Object& parent, std::string name, Vec2 size) {
         Column(root, "Dialog", {.offset = {0, 44}, .size = size, .padding = 18, .gap = 10, .skin = skins::WINDOW});
     Grime(window, anchors::TOP_RIGHT, -110);
 
-    auto& header = Row(window, "Header", {.size = {FILL, 62}, .padding = {6, 0, 0, 0}, .gap = 12});
+    auto& header = Row(window, "Header", {.size = {FILL, 66}, .padding = {6, 0, 0, 0}, .gap = 12});
     Picture(header, "Hazard", "ui/hazard");
     auto& heading = Row(header, "Heading", {.gap = 16});
     CloseOnClick(CloseButton(header), root);

@@ -12,7 +12,7 @@ using namespace ui;
 namespace {
 
 constexpr Vec2 DIALOG_SIZE{928, 612};
-constexpr float ITEM_WIDTH = 264, AMMO_WIDTH = 262, TABLE_HEIGHT = 420, BUTTON_HEIGHT = 70;
+constexpr float ITEM_WIDTH = 264, AMMO_WIDTH = 262, TABLE_HEIGHT = 416, BUTTON_HEIGHT = 70;
 /// What the item's column leaves.
 constexpr float DETAILS_WIDTH = DIALOG_SIZE.x - 36 - ITEM_WIDTH - 12;
 

@@ -22,7 +22,7 @@ void Goods(Object& row, VendingItem& vending, const ItemListing& listing) {
     Picture(slot, "Picture", listing.Picture, {.size = {FILL, FILL}, .margin = 9});
     vending.BuyItemCountText = CornerCount(slot, "Pack", "");
 
-    auto& words = Column(row, "Words", {.justify = 0.5f});
+    auto& words = Column(row, "Words", {.size = {FILL, FIT}});
     Label(words, "Title", listing.Title, fonts::Sized(fonts::NAME, 26), {.anchor = anchors::LEFT});
     Label(words, "Description", listing.Description, fonts::DESCRIPTION);
 }
@@ -43,7 +43,7 @@ void Counts(Object& row, VendingItem& vending) {
 
 template <class Kind>
 Kind& VendingRow(Object& page, const ItemListing& listing) {
-    auto& row = Row(page, listing.Name, {.size = {FILL, 118}, .padding = {12, 6}, .gap = 10, .skin = skins::CARD});
+    auto& row = Row(page, listing.Name, {.size = {FILL, FIT}, .padding = 12, .gap = 10, .skin = skins::CARD});
     auto& vending = row.Add<Kind>();
     vending.ItemName = listing.Name;
     vending.Price = listing.Price;
