@@ -42,6 +42,10 @@ ShopPresenter::ShopPresenter(ShopModel& model, ShopView& view, PlayerPresenter& 
     View->GetStatsPanel().OnBulletSelected.Subscribe(Inventory(), &InventoryPresenter::SaveSelectedBullet);
     Inventory().View->OnInventoryClosed.Subscribe(*this, &ShopPresenter::InitializeShop);
     Player->Model->OnWeaponsDropped.Subscribe(*this, &ShopPresenter::RemoveWeapons);
+    _exchangeAmmoPanel->OnPanelClosed.Subscribe(*this, [this] {
+        if (const auto weapon = _shownItem.As<WeaponItem>())
+            View->GetStatsPanel().UpdateAmmoInStatsPanel(weapon, Inventory());
+    });
 
     for (const auto& item : Model->Items) item->Initialize();
     GiveKitStart().Forget();
