@@ -1,4 +1,3 @@
-#include "core/AdminCmds.h"
 #include "inventory/window/ExchangeAmmoPanel.h"
 #include "scenes/inventory/Parts.h"
 
@@ -28,7 +27,7 @@ Transfer TransferRow(Object& parent, const std::string& name, std::string captio
     slider.WholeNumbers = true;
 
     auto& button = TextButton(row, "Confirm", std::move(verb), {.size = {160, 76}, .skin = skin});
-    button.OnClick.Subscribe([sound = Sound::Load("ui/ammo_move")] { AdminCmds::PlayOneShotSound(sound, true); });
+    SoundOnClick(button, "ui/ammo_move");
     return {icon, amount, slider, button};
 }
 

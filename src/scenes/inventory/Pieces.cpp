@@ -1,5 +1,6 @@
 #include "scenes/inventory/Pieces.h"
 
+#include "core/AdminCmds.h"
 #include "engine/graphics/Camera.h"
 
 #include <cctype>
@@ -25,8 +26,20 @@ private:
     std::function<void()> _refresh;
 };
 
+class Chime final : public Component {
+public:
+    explicit Chime(Sound sound) : _sound(sound) {}
+
+private:
+    void OnEnable() override { AdminCmds::PlayOneShotSound(_sound, true); }
+
+    Sound _sound;
+};
+
 Button& CloseButton(Object& parent) {
-    return IconButton(parent, "Close", icons::CLOSE, {.size = {76, 60}, .skin = skins::BUTTON_RED});
+    auto& button = IconButton(parent, "Close", icons::CLOSE, {.size = {76, 60}, .skin = skins::BUTTON_RED});
+    SoundOnClick(button, "ui/close");
+    return button;
 }
 
 void Grime(Object& window, Vec2 anchor, float x) {
@@ -80,6 +93,14 @@ Dialog OpenDialog(Object& parent, std::string name, Vec2 size) {
 
 void CloseOnClick(Button& button, Object& window) {
     button.OnClick.Subscribe(window, [&window] { window.SetActive(false); });
+}
+
+void SoundOnClick(Button& button, std::string_view sound) {
+    button.OnClick.Subscribe([clip = Sound::Load(sound)] { AdminCmds::PlayOneShotSound(clip, true); });
+}
+
+void SoundWhenShown(Object& object, std::string_view sound) {
+    object.Add<Chime>(Sound::Load(sound));
 }
 
 Image& FramedPicture(Object& parent, std::string name, const Art& art, const Layout& layout) {

@@ -53,6 +53,8 @@ struct Dialog {
 /// A smaller window that leaves the wallet in view, and closes itself.
 Dialog OpenDialog(Object& parent, std::string name, Vec2 size);
 void CloseOnClick(Button& button, Object& window);
+void SoundOnClick(Button& button, std::string_view sound);
+void SoundWhenShown(Object& object, std::string_view sound);
 
 /// A picture that may change, as large as fits in `size`.
 Image& FramedPicture(Object& parent, std::string name, const ui::Art& art, const ui::Layout& layout);

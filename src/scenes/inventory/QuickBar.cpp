@@ -119,6 +119,7 @@ Corner TopRightCorner(Object& screen, InventoryScreens& screens) {
         screen, "Backpack", icons::BACKPACK,
         {.anchor = anchors::TOP_RIGHT, .offset = {-MARGIN, MARGIN}, .size = {92, 92}, .skin = skins::PROMPT});
     backpack.Keys = {"I"};
+    SoundOnClick(backpack, "ui/open");
     const Wallet wallet = BuildWallet(
         screen, {.anchor = anchors::TOP_RIGHT, .offset = {-120, MARGIN}, .size = {290, 48}, .skin = skins::PANEL});
     screens.PieceCountText = wallet.Pieces;

@@ -132,6 +132,7 @@ Placeholders BuildShop(InventoryScreens& screens, const Data& data) {
 
     auto& panel = root.AddChild("ShopPanel");
     panel.SetActive(false);
+    SoundWhenShown(panel, "ui/open");
     const Window window = OpenWindow(Backdrop(Layer(panel, "Pages", orders::SHOP), "Shop").GetObject(), "SHOP");
     BackpackButton(window.Corner);
     BaseItem& jersey = Counter(window.Body, restock, data);

@@ -81,10 +81,11 @@ CraftItem Recipe(Object& page, const Data& data) {
     CraftItem recipe{
         .Name = listing.Name, .ActionButton = button, .PriceCount = data["parts"].Int(), .Level = data["level"].Int()};
     recipe.Icon = CardFace(card, listing);
-    auto& foot = Row(card, "Foot", {.size = {FILL, 52}, .padding = {6, 0}, .gap = 6});
-    Label(foot, "Description", listing.Description, fonts::DESCRIPTION, {.size = {FILL, FIT}});
-    Picture(foot, "Piece", icons::PIECE, {.size = {34, 34}});
-    recipe.PriceText = Label(foot, "Price", "", fonts::NUMBER);
+    Label(card, "Description", listing.Description, fonts::DESCRIPTION, {.size = {FILL, 50}, .margin = {6, 0}});
+    auto& cost = Row(card, "Cost",
+                     {.anchor = anchors::TOP_RIGHT, .offset = {-15, 7}, .size = {FIT, 32}, .floating = true, .gap = 6});
+    Picture(cost, "Piece", icons::PIECE, {.size = {28, 28}});
+    recipe.PriceText = Label(cost, "Price", "", fonts::Sized(fonts::NUMBER, 26));
     recipe.Outline = Selection(card);
     return recipe;
 }

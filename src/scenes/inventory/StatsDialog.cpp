@@ -72,7 +72,7 @@ void Condition(Object& column, StatsPanel& panel) {
     panel.PieceCraftImage = Picture(cost, "Piece", icons::PIECE, {.size = {32, 32}});
     panel.RepairCost = Label(cost, "RepairCost", "", fonts::Tinted(fonts::Sized(fonts::NUMBER, 28), colors::WHITE));
     Follow(cost, [caption = Ref(caption), piece = Ref(panel.PieceCraftImage->GetObject())] {
-        caption->SetText(piece->ActiveSelf() ? "Spare parts" : "Repair");
+        caption->SetText(piece->ActiveSelf() ? "Spare parts" : "Repair cost");
     });
     panel.RepairButton = TextButton(column, "Repair", "Repair",
                                     {.size = {FILL, BUTTON_HEIGHT}, .skin = skins::BUTTON_STEEL}, icons::WRENCH);

@@ -148,6 +148,7 @@ void BuildShortenUpgradePanel(Object& parent, StatsPanel& stats, float percent) 
 UpgradeInfoPanel& BuildNoticePanel(Object& parent) {
     const Dialog dialog = OpenDialog(parent, "Notices", {760, FIT});
     Label(dialog.Heading, "Title", "Upgrades finished", fonts::Sized(fonts::HEADING, 34));
+    SoundWhenShown(dialog.Root, "ui/upgrade_done");
     dialog.Body.Get<Widget>()->Place.size.y = FIT;
     auto& grid = Grid(dialog.Body, "Cells", {.gap = 8, .cell = {330, 88}});
 
