@@ -14,6 +14,8 @@ namespace {
 constexpr int EFFECT_ORDER = 15;
 constexpr int TEXT_ORDER = 30;
 constexpr TextStyle FLOATING_TEXT{.size = 46, .italic = true};
+// Pooled texts take these offsets in turn, so that the numbers of one shotgun blast do not lie on top of each other.
+constexpr Vec2 TEXT_SPOTS[] = {{-45, 0}, {50, -14}, {-20, -44}, {70, -58}, {-60, 40}, {40, 30}};
 
 Data EffectsFile() {
     return Data::Load("data/effects.json");
@@ -65,8 +67,8 @@ void RegisterEffects() {
             object.Add<Particles>(bursts).SortingOrder = EFFECT_ORDER;
         });
     }
-    Resources::Register(PathOf("floating_text"), [](Object& object) {
-        object.Add<Widget>(Place{.size = {FIT, FIT}});
+    Resources::Register(PathOf("floating_text"), [made = std::size_t{0}](Object& object) mutable {
+        object.Add<Widget>(Place{.offset = TEXT_SPOTS[made++ % std::size(TEXT_SPOTS)], .size = {FIT, FIT}});
         object.Add<Text>("", FLOATING_TEXT);
     });
 }
