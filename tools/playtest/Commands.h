@@ -9,5 +9,9 @@ namespace playtest {
 
 /// "-" is the standard input.
 void RunScript(Playthrough& game, const std::string& path, Record& report);
+void CheckAssets(Playthrough& game, Record& report);
+void CopyItemId(Playthrough& game, const std::string& name, Record& report);
+/// `only` is one of the gallery's folders, or empty for all.
+void MakeGallery(Playthrough& game, const std::string& folder, const std::string& only, Record& report);
 
 } // namespace playtest

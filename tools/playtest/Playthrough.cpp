@@ -87,6 +87,12 @@ void Playthrough::Close() {
     GameLog.ThrowIfUnexpected();
 }
 
+void Playthrough::DeleteSave() {
+    Close();
+    fs::remove_all(_temporaryFolder);
+    fs::create_directory(_temporaryFolder);
+}
+
 void Playthrough::Finish() {
     Close();
     GameLog.ThrowIfExpectedIsMissing();

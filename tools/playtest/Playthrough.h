@@ -51,6 +51,8 @@ public:
     /// With the game's layers and templates, but in a scene of the caller's own.
     void StartIn(const Scenes::Builder& build);
     void Close();
+    /// Closes the game and deletes the throw-away save.
+    void DeleteSave();
     bool IsRunning() const { return _application != nullptr; }
     /// Closes the game, and fails if an expected error never came.
     void Finish();

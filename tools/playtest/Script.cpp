@@ -199,12 +199,14 @@ void Play(Words& words, Playthrough& game) {
 
 } // namespace
 
-void PlayScript(Playthrough& game, std::string_view script, std::string_view source) {
+void PlayScript(Playthrough& game, std::string_view script, std::string_view source,
+                const std::function<void(const std::string&)>& shot) {
     std::istringstream lines{std::string(script)};
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
         try {
             Words words(line);
+            if (shot && words.Take("shot")) shot(words.Text());
             if (!words.AtEnd() && !Prepare(words, game)) Play(words, game);
             if (!words.AtEnd()) words.Refuse();
         } catch (const std::exception& failure) {

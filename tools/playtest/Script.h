@@ -5,6 +5,8 @@
 namespace playtest {
 
 /// Plays a script in the language of docs/playtest.md. A `Failure` names `source` and the line.
-void PlayScript(Playthrough& game, std::string_view script, std::string_view source);
+/// `shot`, if given, takes the place of that command.
+void PlayScript(Playthrough& game, std::string_view script, std::string_view source,
+                const std::function<void(const std::string&)>& shot = {});
 
 } // namespace playtest

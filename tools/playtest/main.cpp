@@ -24,6 +24,15 @@ public:
         Add("run", "Play a script", [this](auto& game, auto& report) { RunScript(game, _path, report); })
             .add_option("FILE", _path, "The script; - is the standard input")
             ->required();
+
+        Add("assets", "Load and check all assets", [this](auto& game, auto& report) {
+            _item.empty() ? CheckAssets(game, report) : CopyItemId(game, _item, report);
+        }).add_option("--copy-id", _item, "Copy the ID of this weapon or armor instead");
+
+        auto& gallery = Add("gallery", "Write pictures of all that the game shows",
+                            [this](auto& game, auto& report) { MakeGallery(game, _path, _only, report); });
+        gallery.add_option("DIR", _path, "Where they go")->required();
+        gallery.add_option("--only", _only, "One set of pictures: screens, corridors, rigs or arcs");
     }
 
 private:
@@ -38,6 +47,8 @@ private:
     }
 
     std::string _path;
+    std::string _item;
+    std::string _only;
 };
 
 } // namespace

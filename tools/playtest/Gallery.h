@@ -1,0 +1,34 @@
+#pragma once
+
+#include "playtest/Playthrough.h"
+
+#include <filesystem>
+
+namespace playtest {
+
+/// Writes pictures of the game into a folder, and notes the faults of layout in the screens among them.
+class Gallery {
+public:
+    Gallery(Playthrough& game, std::filesystem::path folder) : _game(game), _folder(std::move(folder)) {}
+
+    void AddScreens();
+    void AddCorridors();
+    void AddRigs();
+    void AddArcs();
+
+    int Pictures = 0;
+    /// Descriptions, by the widget's path.
+    std::map<std::string, std::string> SmallTargets;
+    std::map<std::string, std::string> ClippedTexts;
+
+private:
+    void Take(const std::string& name);
+    /// With a further picture for each screenful of a scroll view.
+    void TakeScreen(const std::string& name);
+    void Inspect(const std::string& picture);
+
+    Playthrough& _game;
+    std::filesystem::path _folder;
+};
+
+} // namespace playtest

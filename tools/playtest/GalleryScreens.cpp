@@ -1,0 +1,172 @@
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Input.h"
+#include "playtest/Gallery.h"
+#include "playtest/Script.h"
+
+namespace playtest {
+namespace {
+
+/// Play scripts, each on a save of its own. Every `shot` is a picture, and is inspected.
+constexpr const char* TOURS[] = {
+    R"(start
+       wait 2
+       shot menu
+       tap Play
+       wait until scene Game
+       wait 0.5
+       shot opening
+       wait 4
+       shot first_start
+       tap Backpack
+       wait 1
+       shot inventory_empty)",
+
+    R"(set Coins 99999
+       set PieceCount 30
+       start game
+       walk by -3
+       wait 1
+       shot counter
+       tap OpenShop
+       wait 1
+       shot shop_weapons
+       tap Shop/GuardPistol/Action
+       tap Shop/GuardPistol/Action
+       wait 1
+       shot inventory_placing
+       tap Place0
+       wait until hidden Inventory
+       tap AmmoTab
+       tap Shop/PistolBall/Buy
+       wait 1
+       shot shop_ammunition
+       tap ArmorTab
+       tap Shop/ExoArmor/Action
+       tap Shop/ExoArmor/Action
+       wait 1
+       shot shop_armor
+       tap Shop/ExoArmor/Info
+       wait 1
+       shot stats_armor
+       tap Stats/Close
+       tap GrenadesTab
+       wait 1
+       shot shop_grenades
+       tap MedicineTab
+       wait 1
+       shot shop_medicine
+       tap CraftTab
+       tap CrateArmorRecipe
+       wait 1
+       shot shop_crafting
+       tap OpenRecipe
+       wait 1
+       shot stats_recipe
+       tap Stats/Close
+       tap WeaponsTab
+       tap Shop/GuardPistol/Info
+       wait 1
+       shot stats_gun
+       tap Stats/Upgrade
+       wait 1
+       shot level_upgrade
+       tap LevelUpgrade/Close
+       tap CarryAmmo
+       wait 1
+       shot exchange
+       tap Exchange/Close
+       tap Stats/Type1
+       wait 1
+       shot ammo_upgrade
+       tap AmmoUpgrade/Pay
+       tap AmmoUpgrade/Pay
+       tap AmmoUpgrade/Close
+       tap Remaining
+       wait 1
+       shot shorten_upgrade
+       close
+       away 600
+       start game
+       shot equipped
+       tap Backpack
+       wait 1
+       shot inventory
+       tap Inventory/Close
+       walk by -3
+       tap OpenShop
+       wait until visible Notice0
+       wait 1
+       shot upgrade_notice)",
+
+    R"(debug
+       start game
+       shot debug)",
+};
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    const Rect lenient = outer.Grown({1, 1});
+    return lenient.Contains(inner.Min) && lenient.Contains(inner.Max);
+}
+
+/// Whether its scroll view, if it is in one, shows all of this rectangle around it.
+bool IsScrolledIn(const Object& object, const Rect& rect) {
+    const auto scroller = ScrollerOf(object);
+    if (!scroller) return true;
+    const Rect view = scroller->GetObject().Get<Widget>()->ScreenRect();
+    return rect.Min.y >= view.Min.y - 1 && rect.Max.y <= view.Max.y + 1;
+}
+
+} // namespace
+
+void Gallery::AddScreens() {
+    const PlaySettings usual = _game.Settings;
+    for (const char* tour : TOURS) {
+        _game.DeleteSave();
+        PlayScript(_game, tour, "tour", [this](const std::string& name) { TakeScreen("screens/" + name); });
+        _game.Settings = usual;
+    }
+}
+
+void Gallery::TakeScreen(const std::string& name) {
+    Take(name);
+    Inspect(name);
+    int number = 1;
+    for (const auto& scroller : Scenes::FindAll<ScrollView>()) {
+        if (!TouchPointOf(scroller->GetObject())) continue;
+        // Screenfuls overlap, so that every control lies well inside one of them.
+        const float view = scroller->GetObject().Get<Widget>()->Size().y;
+        const int further = int(std::ceil((scroller->Content->Size().y - view - 1) / (view * 0.7f)));
+        const Vec2 before = scroller->ScrollPosition();
+        for (int page = 0; further > 0 && page <= further; ++page) {
+            scroller->SetScrollPosition({before.x, 1 - float(page) / float(further)});
+            if (scroller->ScrollPosition() == before) continue;
+            _game.Step();
+            const std::string pageName = fmt::format("{}_{}", name, ++number);
+            Take(pageName);
+            Inspect(pageName);
+        }
+        scroller->SetScrollPosition(before);
+    }
+}
+
+void Gallery::Inspect(const std::string& picture) {
+    constexpr float LEAST_SIDE = TouchArea::LEAST_SIDE;
+    for (const auto& widget : ShownWidgets()) {
+        const Object& object = widget->GetObject();
+        const Rect rect = widget->ScreenRect();
+        if (const auto text = object.Get<Text>(); text && text->IsEnabled() && !text->PlainText().empty()) {
+            const bool mayLeaveScreen = ScrollerOf(object) || object.GetInParent<Canvas>()->IsWorld();
+            if (text->IsClipped() || !(mayLeaveScreen || Holds({{0, 0}, Screen::Size()}, rect)))
+                ClippedTexts.emplace(object.Path(), fmt::format("\"{}\" in {}", text->PlainText(), picture));
+        }
+        const auto area = object.Get<TouchArea>();
+        if (!area || !IsScrolledIn(object, rect.Joined(Rect::Around(rect.Center(), Vec2(LEAST_SIDE))))) continue;
+        const Vec2 size = Input::TouchRect(*area).Size();
+        // The rectangle is found pixel by pixel from both sides.
+        if (size != Vec2{0, 0} && std::min(size.x, size.y) < LEAST_SIDE - 2)
+            SmallTargets.emplace(object.Path(),
+                                 fmt::format("answers over {:.0f}x{:.0f} in {}", size.x, size.y, picture));
+    }
+}
+
+} // namespace playtest

@@ -1,0 +1,146 @@
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Rig.h"
+#include "engine/base/Assets.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Resources.h"
+#include "player/weapons/BulletModel.h"
+#include "playtest/Gallery.h"
+#include "scenes/ui/Kit.h"
+
+namespace playtest {
+namespace {
+
+namespace ui = game::ui;
+
+constexpr int STRIPS_IN_A_PICTURE = 4;
+constexpr int POSES_IN_A_STRIP = 8;
+constexpr float STRIP_HEIGHT = 4.6f;
+
+/// A plain scene with its origin at the bottom left of the view.
+class Studio {
+public:
+    explicit Studio(float height) : _camera(Scenes::Create("Camera").Add<Camera>()), _labels(ui::Screen("Labels", 0)) {
+        _camera.ViewHeight = height;
+        _camera.Background = Color::Hex(0x5b6877);
+        _camera.GetObject().SetPosition(Size() * 0.5f);
+    }
+
+    Vec2 Size() const { return _camera.View().Size(); }
+    void Label(const std::string& text, Vec2 position) {
+        ui::Label(_labels, "Label", text, ui::fonts::SMALL,
+                  {.anchor = anchors::TOP_LEFT, .offset = _camera.WorldToScreen(position)});
+    }
+
+private:
+    Camera& _camera;
+    Object& _labels;
+};
+
+void Paint(Object& object, const char* spriteName, Vec2 size, Color color) {
+    auto& renderer = object.Add<SpriteRenderer>(Sprite::Load(spriteName));
+    renderer.Color = color;
+    object.SetScale(size / renderer.Sprite.Bounds().Size());
+}
+
+void DrawLine(Vec2 from, Vec2 to, Color color) {
+    auto& line = Scenes::Create("Line", (from + to) * 0.5f);
+    line.SetRotation(Degrees(std::atan2(to.y - from.y, to.x - from.x)));
+    Paint(line, "ui/white", {Distance(from, to), 0.04f}, color);
+}
+
+void DrawDot(Vec2 center, float radius, Color color) {
+    constexpr int SPOKES = 12;
+    for (int spoke = 0; spoke < SPOKES; ++spoke) {
+        const Vec2 reach = Affine::From({0, 0}, 180.0f * float(spoke) / SPOKES).Vector({radius, 0});
+        DrawLine(center - reach, center + reach, color);
+    }
+}
+
+void DrawStrip(Studio& studio, const AnimatorController& controller, const Clip& clip, float floor) {
+    studio.Label(fmt::format("{}: {}, {:g} s", controller.Name, clip.Name(), clip.Length()),
+                 {0.2f, floor + STRIP_HEIGHT - 0.5f});
+    DrawLine({0, floor}, {studio.Size().x, floor}, colors::INK);
+    for (int pose = 0; pose < POSES_IN_A_STRIP; ++pose) {
+        const float x = studio.Size().x * (float(pose) + 0.5f) / POSES_IN_A_STRIP;
+        const float share = float(pose) / (clip.Loops() ? POSES_IN_A_STRIP : POSES_IN_A_STRIP - 1);
+        auto& rig = Scenes::Create("Pose", {x, floor}).Add<Rig>(controller.RigName);
+        rig.SetSkin(controller.Skin);
+        rig.Pose({&clip, clip.Length() * share}, {}, 0);
+    }
+}
+
+void DrawArc(const game::BulletModel& bullet) {
+    const auto points = bullet.ArcPreview();
+    const Vec2 from = bullet.GetObject().Position();
+    Studio studio(std::max(9.0f, (bullet.ArcDistance + 4) * Screen::HEIGHT / Screen::Size().x));
+    const auto at = [&](std::size_t index) { return points[index] - from + Vec2{2, 2}; };
+    const std::size_t last = points.size() - 1, dotEvery = std::max(bullet.PreviewResolution / 5, 1);
+    for (std::size_t i = 1; i <= last; ++i) {
+        DrawLine(at(i - 1), at(i), bullet.PreviewColor);
+        if (i % dotEvery == 0) DrawDot(at(i), 0.1f, bullet.PreviewColor);
+    }
+    DrawDot(at(0), 0.15f, colors::GREEN);
+    DrawDot(at(last), 0.15f, colors::RED);
+    studio.Label(fmt::format("{}: {:g} units in {:g} s", bullet.Stats->Name, bullet.ArcDistance, bullet.ArcDuration),
+                 {2, 1.5f});
+}
+
+} // namespace
+
+void Gallery::AddCorridors() {
+    constexpr Vec2 OUT_OF_THE_WAY{5000, 0};
+    _game.DeleteSave();
+    _game.StartInGame();
+    const float eyeHeight = Camera::Main()->GetObject().Position().y - Hero().Position().y;
+    for (const auto& canvas : std::vector(Canvas::Shown()))
+        if (!canvas->IsWorld()) canvas->SetEnabled(false);
+    auto& camera = Scenes::Create("GalleryCamera").Add<Camera>();
+    _game.Step();
+
+    for (const auto& name : Assets::List("data/places/corridors", ".json")) {
+        Object& corridor = Instantiate(*Resources::LoadObject("Corridors/" + name), {.position = OUT_OF_THE_WAY});
+        for (const Data& room : Data::Load("data/places/corridors/" + name + ".json")["rooms"].Items()) {
+            const std::string roomName = room["name"].String();
+            const Vec2 origin = FindInWorld(corridor.Name + "/" + roomName).Position();
+            const float view = camera.View().Size().x, width = room["width"].Float();
+            const int pictures = int(std::ceil(width / view - 0.2f));
+            for (int i = 0; i < pictures; ++i) {
+                const float share = pictures == 1 ? 0.5f : float(i) / float(pictures - 1);
+                camera.GetObject().SetPosition(origin + Vec2{view / 2 + (width - view) * share, eyeHeight});
+                _game.Step(2);
+                Take(fmt::format("corridors/{}_{}_{}", name, roomName, i + 1));
+            }
+        }
+        Destroy(corridor);
+        _game.Step();
+    }
+}
+
+void Gallery::AddRigs() {
+    for (const auto& name : Assets::List("animation/controllers", ".json")) {
+        const auto& controller = AnimatorController::Load(name);
+        for (std::size_t first = 0; first < controller.Clips.size(); first += STRIPS_IN_A_PICTURE) {
+            _game.StartIn([&](Container&) {
+                Studio studio(STRIP_HEIGHT * STRIPS_IN_A_PICTURE);
+                for (std::size_t row = 0; row < STRIPS_IN_A_PICTURE && first + row < controller.Clips.size(); ++row)
+                    DrawStrip(studio, controller, *controller.Clips[first + row],
+                              STRIP_HEIGHT * float(STRIPS_IN_A_PICTURE - 1 - row) + 0.4f);
+            });
+            _game.Step();
+            Take(fmt::format("rigs/{}_{}", name, first / STRIPS_IN_A_PICTURE + 1));
+        }
+    }
+}
+
+void Gallery::AddArcs() {
+    _game.StartIn([](Container&) {});
+    for (const auto& path : Resources::List()) {
+        const auto bullet = Resources::Load<game::BulletModel>(path);
+        if (!bullet || !bullet->UseArcTrajectory) continue;
+        _game.StartIn([&](Container&) { DrawArc(*Resources::Load<game::BulletModel>(path)); });
+        _game.Step();
+        Take("arcs/" + Resources::LoadObject(path)->Name);
+    }
+}
+
+} // namespace playtest
