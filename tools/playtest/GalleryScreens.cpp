@@ -100,7 +100,27 @@ constexpr const char* TOURS[] = {
 
     R"(debug
        start game
+       tap ToggleDebug
        shot debug)",
+
+    R"(set Stage 60
+       set PlayerHealth 1
+       start game
+       spawn Zombies/bully 3
+       wait 0.5
+       shot fight
+       wait until visible Revive
+       wait 0.5
+       shot revive_offer
+       tap Revive
+       wait 2
+       shot advertisement
+       wait until touchable CloseAd
+       wait 4
+       tap CloseAd
+       wait until visible Retry within 120
+       wait 1
+       shot death)",
 };
 
 bool Holds(const Rect& outer, const Rect& inner) {
