@@ -116,6 +116,7 @@ TEST_F(StoreTest, ADamagedSaveIsSetAsideAndTheLastGoodStartComesBack) {
         [](std::string& file) { file.resize(file.size() - 700); },
         [](std::string& file) { file.assign(file.size(), 'x'); },
         [](std::string& file) { file[file.find("Magnum")] ^= 1; },
+        [](std::string& file) { file[18] ^= 1; },
         [](std::string& file) { file[1024] ^= 0x55; },
     };
     Store::SetString("Weapon", "Magnum");

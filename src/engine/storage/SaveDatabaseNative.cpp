@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -23,6 +24,12 @@ std::string Uri(const std::string& path) {
     std::string uri = "file:";
     for (const unsigned char c : path) uri += fmt::format("%{:02x}", c);
     return uri;
+}
+
+/// SQLite would read such a file without complaint, and then never write to it.
+bool HasUnknownWriteVersion(const std::string& path) {
+    constexpr int WRITE_VERSION_AT = 18, NEWEST = 2;
+    return std::ifstream(path, std::ios::binary).ignore(WRITE_VERSION_AT).get() > NEWEST;
 }
 
 /// FNV-1a.
@@ -65,6 +72,7 @@ void SaveDatabase::Close::operator()(sqlite3_stmt* statement) const {
 }
 
 SaveDatabase::SaveDatabase(const std::string& path, Access access) {
+    if (HasUnknownWriteVersion(path)) throw Failure("its header is broken", true);
     const std::string uri = Uri(path) + (access == Access::Frozen ? "?immutable=1" : "");
     const int mode = access == Access::Frozen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
