@@ -37,6 +37,11 @@ foreach(folder ${folders})
 endforeach()
 
 if(TARGET playtest)
+    add_test(NAME playtest.assets COMMAND playtest assets)
+    foreach(size 1600x720 1280x720 1024x768)
+        add_test(NAME playtest.screens_${size} COMMAND playtest gallery gallery/${size} --only screens --size ${size})
+    endforeach()
+
     file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
     foreach(script ${scripts})
         cmake_path(GET script STEM name)

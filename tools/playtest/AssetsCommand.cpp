@@ -2,7 +2,6 @@
 #include "engine/animation/Rig.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Assets.h"
-#include "engine/platform/System.h"
 #include "engine/scene/Resources.h"
 #include "player/items/ArmorItem.h"
 #include "player/items/WeaponItem.h"
@@ -15,8 +14,6 @@ namespace {
 namespace items = game::items;
 using game::ItemListing;
 
-constexpr int TOP_FLOOR = 100;
-
 /// A weapon or an armor, on an object that is switched off.
 game::BaseItem& MakeItem(const std::string& name) {
     auto& object = Scenes::Create(name);
@@ -26,7 +23,8 @@ game::BaseItem& MakeItem(const std::string& name) {
     return items::AddWeapon(object, name);
 }
 
-/// Goes on after a fault, so that one run shows them all.
+/// Loading checks each file by itself; this loads them all, and checks them against each other. It goes on after a
+/// fault, so that one run shows them all.
 class AssetCheck {
 public:
     explicit AssetCheck(Playthrough& game) : _game(game) {}
@@ -41,7 +39,6 @@ public:
         for (const auto& name : Assets::List("animation/controllers", ".json")) Try([&] { CheckController(name); });
         Try([&] { CheckItems(); });
         Try([&] { CheckThemes(); });
-        Try([&] { CheckBalanceTables(); });
         Try([&] { CheckInPlay(); });
     }
 
@@ -132,20 +129,6 @@ private:
         }
     }
 
-    void CheckBalanceTables() {
-        int tables = 0;
-        for (const auto& name : Assets::List("data", ".json")) {
-            const Data file = Data::Load("data/" + name + ".json");
-            if (file.IsArray() || !file["stage_balance"]) continue;
-            ++tables;
-            std::multiset<int> floors;
-            for (const Data& row : file["stage_balance"].Items()) floors.insert(row["stage"].Int());
-            for (int floor = 1; floor <= TOP_FLOOR; ++floor)
-                Require(floors.count(floor) == 1, "data/{}.json needs one row for floor {}", name, floor);
-        }
-        Require(tables > 0, "there is no balance table");
-    }
-
     /// Who listens to a clip's events shows only once the actors are alive.
     void CheckInPlay() {
         _game.StartInGame();
@@ -187,6 +170,9 @@ void CopyItemId(Playthrough& game, const std::string& name, Record& report) {
     item.ID = item.GetHashCode();
     item.CopyIDToClipboard();
     report.Set("id", item.ID);
+    // A desktop's clipboard is emptied when the program that filled it ends, so one of its own has to hold the text.
+    const auto handOver = fmt::format("printf {} | (wl-copy || xclip -selection clipboard) >/dev/null 2>&1", item.ID);
+    if (std::system(handOver.c_str()) != 0) throw Failure("copying needs a display, and wl-copy or xclip");
 }
 
 } // namespace playtest

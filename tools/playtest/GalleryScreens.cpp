@@ -115,9 +115,6 @@ constexpr const char* TOURS[] = {
        tap Revive
        wait 2
        shot advertisement
-       wait until touchable CloseAd
-       wait 4
-       tap CloseAd
        wait until visible Retry within 120
        wait 1
        shot death)",
