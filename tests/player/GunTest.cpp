@@ -1,0 +1,197 @@
+#include "engine/ui/Controls.h"
+#include "player/HeroTest.h"
+#include "world/zombies/EnemyView.h"
+
+namespace game {
+
+namespace {
+
+class GunTest : public HeroTest {
+protected:
+    void StartWithPistol(BaseItem::Level figures, int inClip = 10, int carried = 0) {
+        CarryGun("GuardPistol", "PistolBall", inClip, carried);
+        StartGame();
+        if (figures.ammo == 0) figures.ammo = 10;
+        SetWeaponFigures(figures);
+        for (const auto& bullet : Scenes::FindAll<BulletModel>(true)) bullet->BaseStats = {};
+        // Pooled bullets take their own figures when they first awake.
+        for (const auto& stats : Scenes::FindAll<BulletStats>(true)) static_cast<BaseStats&>(*stats) = {};
+    }
+
+    /// One shot straight ahead, with these rolls after the spread's.
+    void Fire(std::initializer_list<float> rolls) {
+        Random::Dictate({0});
+        Weapons().AttackHandler();
+        Random::Dictate(rolls);
+        Wait(0.3f);
+    }
+
+    static int Clip() { return Weapon().EquipedBulletCount; }
+};
+
+TEST_F(GunTest, TheRollsDecideMissCriticalAndFactor) {
+    StartWithPistol({.damage = 10, .accuracy = 80, .crit_dmg = 1.5f, .chance_crit = 20});
+    const struct {
+        std::initializer_list<float> rolls;
+        float resistance;
+        float harm;
+    } cases[] = {{{80}, 0, 0},
+                 {{79.9f, 20.1f}, 3, 7},
+                 {{0, 50}, 12, 0},
+                 {{0, 20, 31.1f}, 0, 30},
+                 {{0, 0, 31, 3.5f}, 2.5f, 50},
+                 {{0, 0, 1, 12}, 0, 180}};
+    for (const auto& c : cases) {
+        const auto zombie = SpawnDummy({.resistance = c.resistance});
+        Fire(c.rolls);
+        EXPECT_FLOAT_EQ(Harm(zombie), c.harm) << &c - cases;
+        Remove(zombie);
+    }
+}
+
+TEST_F(GunTest, OnlyACriticalOfTwiceTheMaximumHealthSmashes) {
+    StartWithPistol({.damage = 50, .accuracy = 100, .crit_dmg = 1, .chance_crit = 10});
+    const struct {
+        std::initializer_list<float> rolls;
+        float health;
+        bool smashed;
+    } cases[] = {{{0, 0, 50}, 50, true}, {{0, 0, 50}, 51, false}, {{0, 50}, 5, false}};
+    for (const auto& c : cases) {
+        const auto zombie = SpawnDummy({.health = c.health});
+        Fire(c.rolls);
+        EXPECT_EQ(zombie->View->AnimationIsPlaying("ZombieSmash"), c.smashed) << c.health;
+        Remove(zombie);
+    }
+}
+
+TEST_F(GunTest, PenetrationIsSpentOnDensityAndWeakensTheBullet) {
+    StartWithPistol({.damage = 40, .accuracy = 100, .penetration = 4});
+    Buffs().RangeDamageMultiplier = 2;
+    // The first stands nearer than the muzzle.
+    const Ref<EnemyPresenter> queue[] = {SpawnDummy({.distance = 1, .density = 1}),
+                                         SpawnDummy({.distance = 3, .density = 3}), SpawnDummy({.distance = 5})};
+    Fire({0, 50, 0, 50});
+    EXPECT_FLOAT_EQ(Harm(queue[0]), 80);
+    EXPECT_FLOAT_EQ(Harm(queue[1]), 60);
+    EXPECT_FLOAT_EQ(Harm(queue[2]), 0);
+}
+
+TEST_F(GunTest, TheSpreadFollowsTheAccuracyOrTheFixedAngle) {
+    StartWithPistol({});
+    Weapon().AmmoSprayCount = 200;
+    const struct {
+        float accuracy;
+        bool follows;
+        float lowest, highest;
+    } cases[] = {{120, true, 0, 0}, {50, true, -6, 6}, {-5, true, -12, 12}, {50, false, 0, 10}};
+    for (const auto& c : cases) {
+        Figures(Weapon()).accuracy = c.accuracy;
+        Weapon().IsBulletSpreadEnabled = c.follows;
+        Weapon().BulletSpreadAngle = 10;
+        Weapons().RebuildPool();
+        Weapons().AttackHandler();
+        float lowest = 90, highest = -90;
+        for (const auto& bullet : Scenes::FindAll<BulletModel>()) {
+            lowest = std::min(lowest, bullet->GetObject().Rotation());
+            highest = std::max(highest, bullet->GetObject().Rotation());
+        }
+        EXPECT_NEAR(lowest, c.lowest, 0.5f) << &c - cases;
+        EXPECT_NEAR(highest, c.highest, 0.5f) << &c - cases;
+    }
+    EXPECT_EQ(Clip(), 6);
+}
+
+TEST_F(GunTest, TheRateIsTheTablesAtAnyFrameRate) {
+    StartWithPistol({.shoot_speed = 0.12f, .accuracy = 100, .ammo = 200});
+    for (const float frame : {1 / 30.0f, 1 / 60.0f, 1 / 120.0f}) {
+        Settings.frameSeconds = frame;
+        Weapon().SetAmmoInClip(200);
+        Hold("Fire", 3);
+        Wait(0.5f);
+        EXPECT_NEAR(200 - Clip(), 25, 1) << frame;
+    }
+}
+
+TEST_F(GunTest, UseLevelsAGunUpAndWearsItOut) {
+    StartWithPistol({.strikes_for_level = 2});
+    Weapon().CurrentDurability = 3 * Weapon().EquipedBullet->Stats->DurabilityCostPerBullet;
+    Hold("Fire", 3);
+    EXPECT_EQ(Clip(), 7);
+    EXPECT_EQ(Store::GetInt("GuardPistolItemLevel"), 2);
+    EXPECT_EQ(Store::GetInt("GuardPistolStirkesForLevel"), 1);
+    EXPECT_EQ(Named<Button>("Fire").Image->Color, colors::RED);
+}
+
+TEST_F(GunTest, AFullClipReloadTakesItsTimeAndIgnoresTheTrigger) {
+    StartWithPistol({.reload_speed = 2, .ammo = 8}, 1, 5);
+    Buffs().ReloadSpeedMultiplier = 2;
+    Weapons().AttackHandler();
+    Hold("Fire", 0.8f);
+    EXPECT_EQ(TextOf("AmmoCount"), "0/5");
+    Wait(0.3f);
+    EXPECT_EQ(TextOf("AmmoCount"), "5/0");
+    EXPECT_EQ(Store::GetInt("GuardPistolBulletCount"), 5);
+    Tap("Reload");
+    EXPECT_TRUE(Logged("No ammo left in inventory."));
+}
+
+TEST_F(GunTest, ARoundByRoundReloadGivesWayToTheTrigger) {
+    StartWithPistol({.reload_speed = 4, .ammo = 8}, 0, 20);
+    Weapon().UseFullClipReload = false;
+    Tap("Fire");
+    Wait(1.1f);
+    EXPECT_EQ(TextOf("AmmoCount"), "2/18");
+    Hold("Fire", 0.4f);
+    EXPECT_EQ(TextOf("AmmoCount"), "1/18");
+    EXPECT_FALSE(Weapon().IsReloading);
+}
+
+TEST_F(GunTest, AChangeOfWeaponEndsTheReloadOfTheWeaponThatBeganIt) {
+    Wear("GuardVest");
+    CarryGun("Magnum", "MagnumLead", 1, 20, 0);
+    CarryGun("GuardPistol", "PistolBall", 3, 0, 1);
+    StartGame();
+    auto& magnum = Weapon();
+    Figures(magnum).reload_speed = 60;
+    Tap("Reload");
+    magnum.SetAmmoInClip(2);
+    ASSERT_TRUE(magnum.IsReloading);
+    Tap("QuickWeapon1");
+    Wait(1);
+    EXPECT_FALSE(magnum.IsReloading);
+    EXPECT_EQ(Store::GetInt("MagnumBulletCount"), 2);
+    EXPECT_EQ(TextOf("AmmoCount"), "3/0");
+}
+
+TEST_F(GunTest, AGunThatWasNeverLoadedLoadsAndFires) {
+    Carry("Magnum");
+    StartGame({{"MagnumBulletCount", 0}, {"MagnumLeadInventoryEquipedBulletCount", 2}});
+    Tap("Fire");
+    ASSERT_TRUE(WaitUntil([] { return !Weapon().IsReloading; }));
+    Tap("Fire");
+    Wait(0.1f);
+    EXPECT_EQ(TextOf("AmmoCount"), "1/0");
+    EXPECT_EQ(Scenes::FindAll<BulletModel>().size(), 1);
+}
+
+TEST_F(GunTest, AShellRisesAndItsBurstHarmsAllAroundTheHeroToo) {
+    CarryGun("Launcher", "FragShell", 2, 0);
+    StartGame();
+    Stats().CurrentHealth = Stats().MaxHealth = 1e5f;
+    const Ref<EnemyPresenter> pair[] = {SpawnDummy({.distance = 7, .health = 1e5f}),
+                                        SpawnDummy({.distance = 8, .health = 1e5f})};
+    Fire({});
+    EXPECT_GT(Scenes::Find<BulletModel>()->GetObject().Position().y, Weapon().ActionPoint->Position().y + 0.3f);
+    Wait(1);
+    EXPECT_GT(Harm(pair[0]), 0);
+    EXPECT_EQ(Harm(pair[1]), Harm(pair[0]));
+    EXPECT_EQ(Stats().CurrentHealth, 1e5f);
+
+    SpawnDummy({.distance = 1.5f});
+    Fire({});
+    EXPECT_LT(Stats().CurrentHealth, 1e5f);
+}
+
+} // namespace
+
+} // namespace game

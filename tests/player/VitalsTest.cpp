@@ -1,0 +1,136 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "player/HeroTest.h"
+#include "player/buffs/PMIItem.h"
+#include "player/weapons/BaseGrenade.h"
+#include "world/loot/LootableItemCollisionZone.h"
+
+namespace game {
+
+namespace {
+
+class VitalsTest : public HeroTest {
+protected:
+    static ArmorItem& SetArmor(float healthShare, float armorShare, float durability) {
+        auto& armor = *Inventory().GetEquipedArmor();
+        Figures(armor).health_resist = healthShare;
+        Figures(armor).armor_resist = armorShare;
+        armor.CurrentDurability = durability;
+        Stats().CurrentHealth = Stats().MaxHealth = 100;
+        return armor;
+    }
+
+    static bool BlowsLand() {
+        return Physics::LayersMeet(Physics::LayerNamed("Player"), Physics::LayerNamed("Zombie/ZombieAttackZone"));
+    }
+};
+
+TEST_F(VitalsTest, ArmorTakesItsShareAndBreaksAtZero) {
+    Wear("GuardVest");
+    StartGame();
+    auto& vest = SetArmor(0.25f, 0.5f, 30);
+    Player().ReceiveDamage(50);
+    EXPECT_EQ(TextOf("Health"), "87/100");
+    EXPECT_EQ(Store::GetInt("GuardVestItemDurability"), 5);
+
+    Player().ReceiveDamage(10);
+    Step(2);
+    EXPECT_EQ(Stats().CurrentHealth, 85);
+    EXPECT_TRUE(Inventory().GetEquipedArmor()->IsDefault());
+    EXPECT_FALSE(Inventory().ContainsItem(vest));
+    EXPECT_FALSE(Store::HasKey("GuardVestBuyed"));
+    EXPECT_EQ(First<Animator>().CurrentState().Motion->Skin(), "Bum's Jersey");
+
+    SetArmor(0.5f, 1, 0);
+    Player().ReceiveDamage(10);
+    EXPECT_EQ(Stats().CurrentHealth, 95);
+    ExpectError("You took <color=red>0</color> damage");
+    Player().ReceiveDamage(0);
+}
+
+TEST_F(VitalsTest, GearThatDropsIsNoLongerOwned) {
+    Wear("ExoArmor");
+    Carry("Crowbar", 0);
+    Carry("Machete", 2);
+    CarryStack("Bandage", 2);
+    CarryStack("Medkit", 3);
+    CarryStack("PipeBomb", 1);
+    CarryStack("FragGrenade", 2);
+    SetKey("MedkitBuyed", 4);
+    StartGame();
+    const auto lying = Scenes::FindAll<LootableItemCollisionZone>().size();
+
+    // The rolls put the three pick-ups out of his reach.
+    const float away = Hero().Position().x + 6;
+    SetArmor(0.01f, 1, 1);
+    Player().ReceiveDamage(5);
+    Player().ReceiveDamage(1e4f * 0.9f);
+    Step();
+    Random::Dictate({away});
+    Step(3);
+    EXPECT_EQ(Scenes::FindAll<LootableItemCollisionZone>().size(), lying + 3);
+    EXPECT_EQ(Weapon().Name, "Crowbar");
+    EXPECT_FALSE(Store::HasKey("MacheteBuyed"));
+    EXPECT_EQ(Store::GetInt("MedkitBuyed"), 1);
+    EXPECT_EQ(Store::GetInt("FragGrenadeBuyed"), 0);
+    EXPECT_EQ(Store::GetInt("BandageBuyed"), 2);
+    EXPECT_EQ(Store::GetInt("PipeBombBuyed"), 1);
+}
+
+TEST_F(VitalsTest, ASliverOfHealthIsSavedAsOneAndARetryStartsFull) {
+    StartGame({{"Coins", 47}});
+    SetArmor(1, 0, 1);
+    Player().ReceiveDamage(99.5f);
+    EXPECT_EQ(Store::GetInt("PlayerHealth"), 1);
+    ReloadScene();
+    EXPECT_EQ(Stats().CurrentHealth, 1);
+
+    Player().ReceiveDamage(50);
+    EXPECT_EQ(TextOf("ReviveCountdown"), "3");
+    Player().ReceiveDamage(50);
+    Wait(3.2f);
+    EXPECT_EQ(Inventory().Model->Coins(), 33);
+    Tap("Retry");
+    Wait(1);
+    EXPECT_EQ(Stats().CurrentHealth, Stats().MaxHealth);
+    EXPECT_TRUE(BlowsLand());
+}
+
+TEST_F(VitalsTest, TheDeadStopFiringAndTheRevivedAreSafeForThreeSeconds) {
+    CarryGun("StingerSMG", "SmgBall", 20, 0);
+    StartGame({{"Coins", 100}});
+    Press("Fire");
+    Step(3);
+    Player().ReceiveDamage(1e4f);
+    const int rounds = Weapon().EquipedBulletCount;
+    Wait(1);
+    EXPECT_EQ(Weapon().EquipedBulletCount, rounds);
+    EXPECT_EQ(First<Animator>().CurrentState().Name, "DeathNoBlood");
+    Release("Fire");
+
+    Tap("Revive");
+    Wait(6);
+    Tap("CloseAd");
+    Wait(2.5f);
+    EXPECT_EQ(Stats().CurrentHealth, Stats().MaxHealth);
+    EXPECT_EQ(First<Animator>().CurrentState().Name, "SmgIdle");
+    EXPECT_FALSE(BlowsLand());
+    Wait(0.7f);
+    EXPECT_TRUE(BlowsLand());
+    EXPECT_EQ(Inventory().Model->Coins(), 100);
+}
+
+TEST_F(VitalsTest, AnAdThatFailsLetsTheCountdownGoOn) {
+    StartGame({{"Coins", 100}});
+    Play("ads fail");
+    Player().ReceiveDamage(1e4f);
+    Wait(0.5f);
+    Tap("Revive");
+    Wait(3.5f);
+    EXPECT_TRUE(IsShown(FindNamed("DeathPanel")));
+    EXPECT_EQ(Inventory().Model->Coins(), 70);
+}
+
+} // namespace
+
+} // namespace game
