@@ -54,6 +54,13 @@ TEST_F(MeleeTest, AComboLungesAndStepsBackOnlyFromItsSecondStrike) {
     }
 }
 
+TEST_F(MeleeTest, EveryStrikeOfABufferedComboLands) {
+    StartWith({.damage = 10, .accuracy = 100, .chance_crit = -1, .capture = 1});
+    const auto zombie = SpawnDummy({.distance = 1.3f});
+    Combo(3);
+    EXPECT_FLOAT_EQ(Harm(zombie), 30);
+}
+
 TEST_F(MeleeTest, AKillingCriticalFinishesByStageSizeAndBerserk) {
     StartWith({.damage = 100, .accuracy = 100, .crit_dmg = 1, .chance_crit = 100, .kill_chance = 100, .capture = 1});
     Stats().StepImpact = 0;

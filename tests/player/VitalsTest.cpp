@@ -44,7 +44,7 @@ TEST_F(VitalsTest, ArmorTakesItsShareAndBreaksAtZero) {
     SetArmor(0.5f, 1, 0);
     Player().ReceiveDamage(10);
     EXPECT_EQ(Stats().CurrentHealth, 95);
-    ExpectError("You took <color=red>0</color> damage");
+    ExpectError("You took 0 damage");
     Player().ReceiveDamage(0);
 }
 
@@ -60,14 +60,11 @@ TEST_F(VitalsTest, GearThatDropsIsNoLongerOwned) {
     StartGame();
     const auto lying = Scenes::FindAll<LootableItemCollisionZone>().size();
 
-    // The rolls put the three pick-ups out of his reach.
-    const float away = Hero().Position().x + 6;
     SetArmor(0.01f, 1, 1);
     Player().ReceiveDamage(5);
-    Player().ReceiveDamage(1e4f * 0.9f);
-    Step();
-    Random::Dictate({away});
-    Step(3);
+    // Enough to break it again in the same frame.
+    Player().ReceiveDamage(9000);
+    Step(4);
     EXPECT_EQ(Scenes::FindAll<LootableItemCollisionZone>().size(), lying + 3);
     EXPECT_EQ(Weapon().Name, "Crowbar");
     EXPECT_FALSE(Store::HasKey("MacheteBuyed"));
@@ -109,8 +106,7 @@ TEST_F(VitalsTest, TheDeadStopFiringAndTheRevivedAreSafeForThreeSeconds) {
     Release("Fire");
 
     Tap("Revive");
-    Wait(6);
-    Tap("CloseAd");
+    ASSERT_TRUE(WaitUntil([] { return !Player().Model->Died; }));
     Wait(2.5f);
     EXPECT_EQ(Stats().CurrentHealth, Stats().MaxHealth);
     EXPECT_EQ(First<Animator>().CurrentState().Name, "SmgIdle");

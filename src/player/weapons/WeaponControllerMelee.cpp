@@ -98,6 +98,8 @@ Task<bool> WeaponController::Strike() {
     }
 
     const CancelToken token = _attackSource.Token();
+    // Its tap may lie before the last strike, which has used up the count since.
+    _meeleWeaponCollizionZone->ResetHitCount();
     PlayComboAnimation(_comboStage);
     co_await NextFrame(token);
     _playerStatsView->AddTirednessFromAction(tiredness);
