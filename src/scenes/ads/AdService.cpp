@@ -66,7 +66,8 @@ void BuildAdService() {
     BuildCard(screen, parts);
 
     auto& overlay = AddScreen(service, "AdDebugOverlay", DEBUG_ORDER);
-    auto& cheat = ui::IconButton(overlay, "OpenAdDebugger", ui::icons::VIDEO, {.anchor = anchors::RIGHT, .margin = 8});
+    auto& cheat = ui::IconButton(overlay, "OpenAdDebugger", ui::icons::VIDEO,
+                                 {.anchor = anchors::LEFT, .offset = {0, 90}, .margin = 8});
 
     service.Add<SDKService>(SDKService::Parts{.mediation = service.Add<LocalMediation>(ReadProviderSettings(), parts),
                                               .analytics = service.Add<LocalAnalytics>(),

@@ -5,7 +5,6 @@
 #include "core/InteractButton.h"
 #include "core/TweenAnimationManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/Resources.h"
@@ -15,6 +14,7 @@
 #include "player/hud/PlayerUIContainer.h"
 #include "player/hud/StageInfo.h"
 #include "scenes/ads/Rewards.h"
+#include "scenes/inventory/Pieces.h"
 #include "scenes/ui/Kit.h"
 
 namespace game {
@@ -110,8 +110,15 @@ void BuildBuffIcon(Object& icon) {
 }
 
 BuffUIController& BuildBuffs(Object& screen) {
-    const Edges between{VITALS_SIZE.x + MARGIN + 12, MARGIN, WALLET_WIDTH, 0};
-    auto& grid = ui::Grid(screen, "Buffs", {.anchor = TOP_LEFT, .margin = between, .gap = 4, .cell = {68, 92}});
+    auto& grid = ui::Grid(screen, "Buffs", {.anchor = TOP_LEFT, .gap = 4, .cell = {68, 92}});
+    screens::Follow(grid, [widget = grid.Get<Widget>()] {
+        // Beside the bars where there is room, and else below them.
+        const Vec2 corner = VITALS_SIZE + MARGIN + 12.0f;
+        const float room = screens::ScreenWidth() - corner.x - WALLET_WIDTH;
+        const bool beside = room >= VITALS_SIZE.x;
+        widget->Place.offset = beside ? Vec2{corner.x, MARGIN} : Vec2{MARGIN, corner.y};
+        widget->Place.size.x = beside ? room : VITALS_SIZE.x;
+    });
     auto& buffs = grid.Add<BuffUIController>();
     buffs.container = grid;
     buffs.buffUITemplate = Resources::Load<BuffUI>(BUFF_ICON);
@@ -126,18 +133,16 @@ Button& BuildWalkButton(Object& screen, std::string name, const char* icon, floa
 
 /// It takes what the bottom strip has left between the walk buttons and the quick bar, next to the latter.
 InteractButton& BuildInteractButton(Object& screen) {
-    constexpr float WALK_BUTTONS_END = 344, WIDEST = 320;
-    const float width = Screen::SafeArea().Size().x;
-    const float quickBar = width >= 1440 ? 758 : 394;
-    const Vec2 size{std::clamp(width - quickBar - WALK_BUTTONS_END, 200.0f, WIDEST), 80};
-    auto& button = ui::BoxButton(screen, "Interact",
-                                 {.anchor = BOTTOM_RIGHT,
-                                  .offset = {-quickBar, -MARGIN},
-                                  .size = size,
-                                  .padding = {14, 6},
-                                  .gap = 8,
-                                  .skin = ui::skins::PROMPT},
-                                 Flow::Row);
+    auto& button = ui::BoxButton(
+        screen, "Interact",
+        {.anchor = BOTTOM_RIGHT, .size = {320, 80}, .padding = {14, 6}, .gap = 8, .skin = ui::skins::PROMPT},
+        Flow::Row);
+    screens::Follow(screen, [widget = button.GetObject().Get<Widget>()] {
+        constexpr float WALK_BUTTONS_END = 344;
+        const float quickBar = screens::ScreenWidth() >= 1440 ? 758 : 394;
+        widget->Place.offset = {-quickBar, -MARGIN};
+        widget->Place.size.x = std::clamp(screens::ScreenWidth() - quickBar - WALK_BUTTONS_END, 200.0f, 320.0f);
+    });
     button.Keys = {"E"};
     ui::Picture(button.GetObject(), "Icon", ui::icons::HAND, {.size = {44, 48}});
     auto& caption = ui::Label(button.GetObject(), "Caption", "", {.size = 26, .color = palette::TEXT, .wrap = true},
