@@ -18,6 +18,18 @@ namespace {
 constexpr int MENU_ORDER = 10;
 constexpr int FADE_ORDER = 50;
 
+/// Enlarges a picture of this width where the screen is wider, as a phone's becomes under the browser's bars.
+class CoverScreen final : public Component {
+public:
+    explicit CoverScreen(float width) : _width(width) {}
+
+private:
+    void OnEnable() override { LateUpdate(); }
+    void LateUpdate() override { GetObject().SetScale(Vec2(std::max(1.0f, Screen::Size().x / _width))); }
+
+    float _width;
+};
+
 void Breathe(const Tween& tween) {
     tween.SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
 }
@@ -47,11 +59,12 @@ void AddDrift(Object& picture, const Data& drift) {
 void BuildPicture(const Data& menu) {
     Scenes::Create("Camera").Add<Camera>();
 
-    auto& picture = Scenes::Create("Picture");
     const Sprite background = Sprite::Load("menu/background");
+    auto& frame = Scenes::Create("Frame");
+    frame.Add<CoverScreen>(background.Size().x);
+    auto& picture = frame.AddChild("Picture");
     picture.Add<SpriteRenderer>(background);
-    picture.SetScale(Vec2(std::max(1.0f, Screen::Size().x / background.Size().x)));
-    Breathe(Tweens::Scale(picture, picture.Scale() * 1.04f, 9));
+    Breathe(Tweens::Scale(picture, Vec2(1.04f), 9));
 
     for (const Data& glow : menu["glows"].Items()) AddGlow(picture, glow);
     for (const Data& drift : menu["drifts"].Items()) AddDrift(picture, drift);
