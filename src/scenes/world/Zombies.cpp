@@ -19,9 +19,9 @@ namespace game {
 namespace {
 
 /// Further than the screen reaches, because bullets pass through a zombie that does not see the player.
-constexpr Vec2 SIGHT{19, 6};
-/// It notices him a little before it comes into view.
-constexpr float NOTICE_RANGE = 13;
+constexpr Vec2 SIGHT{20, 6};
+/// It notices him within this, and loses him again beyond `SIGHT`.
+constexpr float NOTICE_RANGE = 17;
 /// A zombie swings when the player is this much nearer than its blow reaches.
 constexpr float REACH_TO_SPARE = 0.3f;
 /// Any further, and it would stop to swing at a portal's origin before it touched the portal.
