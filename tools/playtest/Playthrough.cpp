@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/Store.h"
 #include "scenes/Setup.h"
+#include "world/loot/LootableItemCollisionZone.h"
 
 #include <filesystem>
 
@@ -135,7 +136,9 @@ Object& Playthrough::SpawnBesideHero(std::string_view path, float dx) {
     std::erase_if(paths, [&](const std::string& p) { return p != path && !p.ends_with(fmt::format("/{}", path)); });
     if (paths.empty()) throw Failure("there is no template \"{}\"", path);
     if (paths.size() > 1) throw Failure("\"{}\" may be {} or {}", path, paths[0], paths[1]);
-    return Instantiate(*Resources::LoadObject(paths.front()), {.position = Hero().Position() + Vec2{dx, 0}});
+    Object& copy = Instantiate(*Resources::LoadObject(paths.front()), {.position = Hero().Position() + Vec2{dx, 0}});
+    if (const auto pickup = copy.Get<game::LootableItemCollisionZone>()) pickup->Initialize(nullptr, 1);
+    return copy;
 }
 
 Renderer& Playthrough::GetRenderer() {
