@@ -1,0 +1,79 @@
+#include "inventory/InventoryTest.h"
+#include "inventory/Labels.h"
+
+namespace game {
+namespace {
+
+class InventoryModelTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartEmpty();
+        model = MakeOwned<InventoryModel>();
+        round = items::Bullet("PistolBall");
+        round->Stats->Weight = 0.5f;
+    }
+    void TearDown() override {
+        model.reset();
+        GameTest::TearDown();
+    }
+
+    Owned<InventoryModel> model;
+    Ref<BulletModel> round;
+};
+
+TEST_F(InventoryModelTest, EveryCallOnTheWalletReportsTheTotalAndOnlyPositiveAmountsCount) {
+    std::vector<int> totals;
+    model->OnCoinsChanged.Subscribe([&](int total) { totals.push_back(total); });
+    model->AddCoins(10);
+    model->AddCoins(-5);
+    model->RemoveCoins(-5);
+    model->RemoveCoins(13);
+    EXPECT_THAT(totals, testing::ElementsAre(10, 10, 10, -3));
+}
+
+TEST_F(InventoryModelTest, CarriedRoundsMayReachTheAllowanceButNotPassIt) {
+    model->AddBullets(round, 200);
+    model->EquipBullets(round, 121, true);
+    EXPECT_EQ(model->GetBulletCount(round), 200);
+    EXPECT_FALSE(Store::HasKey("PistolBallInventoryEquipedBulletCount"));
+
+    model->EquipBullets(round, 120, true);
+    EXPECT_EQ(Store::GetInt("PistolBallInventoryEquipedBulletCount"), 120);
+    EXPECT_EQ(Store::GetInt("PistolBallRemainingItemInInventory"), 80);
+}
+
+TEST_F(InventoryModelTest, OnlyWholeRoundsThatAreThereCanBeTaken) {
+    model->EquipBullets(round, 3.5f, false);
+    EXPECT_EQ(model->UnequipBullets(round, 5, true), 3);
+    EXPECT_FLOAT_EQ(model->GetEquippedWeight(), 0.25f);
+    EXPECT_EQ(model->TakeBullets(round, 50), 3);
+    EXPECT_FALSE(model->ContainsBullets(round));
+    EXPECT_EQ(Store::GetInt("PistolBallRemainingItemInInventory", -1), 0);
+}
+
+TEST_F(InventoryModelTest, GrenadesMayGoBelowZeroAndConsumablesMayNot) {
+    model->AddGrenade(items::Grenade("PipeBomb"), 1);
+    model->RemoveGrenade(items::Grenade("PipeBomb"), 3);
+    EXPECT_EQ(Store::GetInt("PipeBombBuyed"), -2);
+
+    model->AddPMI(items::Consumable("Medkit"), 1);
+    model->RemovePMI(items::Consumable("Medkit"), 3);
+    EXPECT_EQ(Store::GetInt("MedkitBuyed", -1), 0);
+    EXPECT_FALSE(Logged("[RemovePMI]"));
+    model->RemovePMI(items::Consumable("Medkit"), 1);
+    EXPECT_TRUE(Logged("[RemovePMI] No entry for 'Medkit'"));
+}
+
+TEST(LabelsTest, AComparedValueIsColouredByItsDirection) {
+    EXPECT_EQ(CombineStat(10, 10.00005f), "10.0");
+    EXPECT_EQ(CombineStat(10, 12.5f), "<color=#7BC7F3>12.5</color>");
+    EXPECT_EQ(CombineStat(10, 100), "<color=#7BC7F3>100</color>");
+    EXPECT_EQ(CombineStat(10, 0.126f), "<color=#F37B7B>0.13</color>");
+
+    const BaseStats round{.damage = 10, .crit_dmg = 2, .chance_crit = 25};
+    EXPECT_FLOAT_EQ(CalculateAmmoDPS(&round), 12.5f);
+    EXPECT_EQ(AmmoUpgradePanel::FormatTime(3725.9f), "01:02:05");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,125 @@
+#include "ads/RewardButton.h"
+#include "inventory/InventoryTest.h"
+
+#include <random>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using LoadoutTest = InventoryTest;
+
+TEST_F(LoadoutTest, ANewGameOwnsOnlyTheJersey) {
+    StartGame();
+    EXPECT_THAT(Inventory().Model->Items, ElementsAre(Ref(Item("Bum's Jersey"))));
+    EXPECT_THAT(Weapons(), ElementsAre("", "", ""));
+    EXPECT_FALSE(Inventory().View->IsOpen());
+}
+
+TEST_F(LoadoutTest, WhatOnlyTheWornArmorAllowsComesBackWhole) {
+    StartGame(Saved("ExoArmor", {"NailStick", "RiotShotgun"},
+                    {{"ExoArmorItemDurability", 37},
+                     {"FragShellInventoryEquipedBulletCount", 9000},
+                     {"PipeBombBuyed", 4},
+                     {"PipeBombEquiped", 3},
+                     {"FragGrenadeBuyed", 2},
+                     {"FragGrenadeEquiped", 2},
+                     {"RiotShotgunStirkesForLevel", 15},
+                     {"MagnumBuyed", "Magnum"},
+                     {"MagnumBulletCount", 2},
+                     {"MagnumBulletName", "MagnumSteel"}}));
+    EXPECT_EQ(Inventory().GetCurrentArmorDefense(), 37);
+    EXPECT_EQ(Carried("FragShell"), 9000);
+    EXPECT_THAT(Loadout(), testing::HasSubstr("PipeBomb: 4, loaded 3\nFragGrenade: 2, loaded 2"));
+    EXPECT_THAT(Weapons(), ElementsAre("NailStick", "RiotShotgun", ""));
+    EXPECT_FALSE(Inventory().ContainsItem(Item("NailStick")));
+    EXPECT_EQ(Weapon("RiotShotgun").CurrentStirkesForLevel, 15);
+    EXPECT_THAT(Loadout(), testing::HasSubstr(", 2 MagnumSteel"));
+}
+
+TEST_F(LoadoutTest, AWeaponComesBackInTheSlotWhereItWasLeft) {
+    StartGame(Saved("ExoArmor", {"Crowbar", "Machete", "FireAxe"}, {{"MagnumBuyed", "Magnum"}}));
+    OpenShop("Weapons");
+    Tap(Item("Crowbar").ActionButton);
+    EquipInSlot("Crowbar", 2);
+    EXPECT_FALSE(Store::HasKey("FireAxeEquiped"));
+    Tap(Item("Magnum").ActionButton);
+    Tap("Inventory/Close");
+    EXPECT_FALSE(Store::HasKey("MagnumEquiped"));
+
+    StartGame({{"FireAxeEquiped", "FireAxe"}});
+    EXPECT_THAT(Weapons(), ElementsAre("", "Machete", "Crowbar"));
+    EXPECT_FALSE(Inventory().View->IsOpen());
+    EXPECT_TRUE(Inventory().ContainsItem(Item("FireAxe")));
+}
+
+/// Taps whatever a finger could reach in the shop and the inventory, and restarts now and then.
+class RandomShopperTest : public InventoryTest, public testing::WithParamInterface<unsigned> {
+protected:
+    void TapAnything() {
+        std::vector<Ref<TouchArea>> controls;
+        for (const auto& control : Scenes::FindAll<TouchArea>()) {
+            const Object& object = control->GetObject();
+            if (!IsShown(object) || control->GetObject().Get<RewardButton>() || !playtest::TouchPointOf(object))
+                continue;
+            // What leads deeper gets more taps than what leads away, or little would ever be bought.
+            const bool leadsAway = object.Name == "Close" || object.Name.ends_with("Tab");
+            controls.insert(controls.end(), leadsAway ? 1 : 3, control);
+        }
+        Tap(controls.at(_chance() % controls.size())->GetObject());
+        Step(int(_chance() % 20));
+    }
+
+    /// Stock, carried and in clips.
+    static int Rounds(const std::string& type) {
+        int rounds = Stock(type) + Carried(type);
+        for (const auto& item : Shop().Model->Items) {
+            const auto gun = item.As<WeaponItem>();
+            if (!gun || !gun->EquipedBullet || gun->EquipedBullet->Stats->Name != type) continue;
+            EXPECT_LE(gun->EquipedBulletCount, gun->ItemStats->ammo) << gun->Name;
+            rounds += gun->EquipedBulletCount;
+        }
+        return rounds;
+    }
+
+    void ExpectEveryRoundWasBought() {
+        for (const auto& type : items::Ammunition()) {
+            const int sold = type.Stock - Store::GetInt(type.Name + "RemainingItemInVending", type.Stock);
+            EXPECT_EQ(Rounds(type.Name), sold) << type.Name;
+        }
+    }
+
+    /// A grenade in a slot that the armor has shut finds none to come back to.
+    static void UnloadShutGrenadeSlots() {
+        for (const auto& slot : Inventory().GetSlotsInactiveBySelf<GrenadeSlot>())
+            if (slot->GrenadeItem) Row<GrenadeVendingItem>(slot->GrenadeItem->Name).UnequipGrenade();
+    }
+
+    std::mt19937 _chance{GetParam()};
+};
+
+TEST_P(RandomShopperTest, FindsTheSameLoadoutAfterARestart) {
+    StartGame(Saved("RiotArmor", {"GuardPistol", "RiotShotgun"},
+                    {{"PieceCount", 300}, {"AmmoTypeSlotGuardPistol1", 1}, {"AmmoTypeSlotRiotShotgun1", 1}}));
+    for (int visit = 0; visit < 3 && !HasFailure(); ++visit) {
+        const std::string before = Loadout();
+        for (int taps = 0; taps < 250 && !HasFailure(); ++taps) {
+            if (!Shop().View->ShopPanelIsActive() && !Inventory().View->IsOpen()) OpenShop("Ammo");
+            TapAnything();
+            Weapons();
+            ExpectEveryRoundWasBought();
+        }
+        Shop().View->ShopPanelSetActive(false);
+        Wait(10);
+        UnloadShutGrenadeSlots();
+        const std::string after = Loadout();
+        EXPECT_NE(after, before);
+        StartGame();
+        EXPECT_EQ(Loadout(), after);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomShopperTest, testing::Values(1, 2, 3));
+
+} // namespace
+} // namespace game

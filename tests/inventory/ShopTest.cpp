@@ -1,0 +1,222 @@
+#include "core/AdminCmds.h"
+#include "inventory/InventoryTest.h"
+#include "inventory/crafting/CraftPanel.h"
+#include "inventory/shop/ScrollViewController.h"
+#include "inventory/shop/ShopCollisionZone.h"
+#include "world/loot/LootableArmor.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class ShopTest : public InventoryTest {
+protected:
+    void OpenLevelPreview(std::string_view item) {
+        Tap(Item(item).StatsButton);
+        Tap(Stats().UpgradeButton);
+    }
+    static AmmoUpgradePanel& Preview() { return Shop().View->GetWeaponUpgradePanel(); }
+
+    /// Opens the recipe, and gives its price in spare parts.
+    int OpenRecipe(const std::string& item) {
+        OpenShop("Craft");
+        Tap(item + "Recipe");
+        Tap(First<CraftPanel>().CraftButton);
+        return First<CraftPanel>().SelectedItem->PriceCount + Item(item).ItemLevel() + 5;
+    }
+};
+
+TEST_F(ShopTest, ACardShowsThePriceThatThePurchaseCharges) {
+    StartGame();
+    const struct {
+        const char *page, *name;
+        int ownPrice;
+        float levelPrice;
+        int charged;
+    } cases[] = {{"Weapons", "Crowbar", 0, 149.9f, 149}, {"Armor", "LeatherJacket", 200, 150, 200}};
+    for (const auto& c : cases) {
+        Item(c.name).Price = c.ownPrice;
+        Figures(Item(c.name)).price = c.levelPrice;
+    }
+    for (const auto& c : cases) {
+        BaseItem& item = Item(c.name);
+        OpenShop(c.page);
+        EXPECT_EQ(item.ActionButtonText->GetText(), std::to_string(c.charged));
+
+        Inventory().SetCoins(c.charged - 1);
+        ExpectNoChange([&] { Tap(item.ActionButton); });
+        EXPECT_TRUE(Heard("ui/refuse"));
+        EXPECT_NE(Inventory().View->GetCoinText()->Color, colors::WHITE);
+
+        Inventory().SetCoins(c.charged);
+        Tap(item.ActionButton);
+        EXPECT_EQ(Coins(), 0);
+        EXPECT_EQ(item.ActionButtonText->GetText(), "Equip");
+    }
+}
+
+TEST_F(ShopTest, ABoughtArmorIsSavedAsNewAndOpensItsSlotsWhenWorn) {
+    StartGame(Saved("", {}, {{"RiotArmorItemDurability", 0}}));
+    BaseItem& armor = Item("RiotArmor");
+    OpenShop("Armor");
+    Tap(armor.ActionButton);
+    EXPECT_EQ(Store::GetInt("RiotArmorItemDurability"), armor.ItemStats->defense);
+
+    Figures(armor).slots_weapons = 1;
+    Figures(armor).throwing_slots = 0;
+    Figures(armor).slots_items = 2;
+    Figures(armor).MaxWeight = 77;
+    Tap(armor.ActionButton);
+    std::vector<int> open;
+    for (const auto& slot : Inventory().GetSlotsActiveBySelf<InventorySlot>()) open.push_back(slot->Id);
+    EXPECT_THAT(open, ElementsAre(0, 3, 4, 5));
+    EXPECT_EQ(Inventory().FindAllOuterSlots([](OuterSlot& slot) { return slot.GetObject().ActiveSelf(); }).size(), 3u);
+    EXPECT_EQ(Inventory().View->GetOccupiedAmmoText()->GetText(), "Занято места\n0.0/77");
+}
+
+TEST_F(ShopTest, WorkOnOtherItemsLeavesTheWornArmorAlone) {
+    StartGame(Saved("LeatherJacket", {"Crowbar"},
+                    {{"LeatherJacketItemDurability", 37},
+                     {"CrowbarItemDurability", 1},
+                     {"ExoArmorBuyed", "ExoArmor"},
+                     {"ExoArmorItemDurability", 1},
+                     {"PieceCount", 9999}}));
+    const auto worn = [] {
+        return std::tuple(Store::GetInt("LeatherJacketItemDurability"), Inventory().GetMaxWeight(),
+                          Inventory().GetSlotsActiveBySelf<InventorySlot>().size(), TextOf("ArmorBar"));
+    };
+    const auto before = worn();
+    EXPECT_EQ(std::get<0>(before), 37);
+
+    Shop().RepairItem(Item("Crowbar"));
+    Shop().RepairItem(Item("ExoArmor"));
+    OpenRecipe("WoodenArmor");
+    Tap(Stats().EquipButton);
+    Shop().UpgradeItem(Item("ExoArmor"));
+    Wait(1);
+    EXPECT_EQ(Item("ExoArmor").ItemLevel(), 2);
+    EXPECT_EQ(worn(), before);
+}
+
+TEST_F(ShopTest, ARepairCostsTheWornShareRoundedUp) {
+    StartGame(Saved("", {"Crowbar"}));
+    BaseItem& crowbar = Item("Crowbar");
+    Figures(crowbar).durability = 100;
+    crowbar.RepairPrice = 50;
+    OpenShop("Weapons");
+    const std::pair<float, const char*> cases[] = {{110, "Can't repair"}, {100, "0$"}, {99.9f, "1$"}, {40, "30$"}};
+    for (const auto& [durability, cost] : cases) {
+        crowbar.CurrentDurability = durability;
+        Shop().ShowStats(crowbar);
+        EXPECT_EQ(Stats().RepairCost->GetText(), cost);
+        EXPECT_EQ(Stats().RepairButton->GetObject().ActiveSelf(), durability < 100);
+    }
+    Inventory().SetCoins(29);
+    Step();
+    ExpectNoChange([&] { Tap(Stats().RepairButton); });
+    Inventory().SetCoins(30);
+    Tap(Stats().RepairButton);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Stats().DurabilityText->GetText(), "Durability: 100.0%");
+}
+
+TEST_F(ShopTest, LevelsArePaidForUpToTheHighest) {
+    StartGame(Saved("LeatherJacket", {"Crowbar"}));
+    for (const auto& [page, name] : {std::pair("Weapons", "Crowbar"), std::pair("Armor", "LeatherJacket")}) {
+        BaseItem& item = Item(name);
+        OpenShop(page);
+        OpenLevelPreview(name);
+        while (item.ItemLevel() < item.GetMaxLevel() && !HasFailure()) {
+            const int price = std::stoi(Preview().UpgradeCost->GetText());
+            Inventory().SetCoins(price - 1);
+            ExpectNoChange([&] { Tap(Preview().UpgradeButton); });
+            Inventory().SetCoins(price);
+            Tap(Preview().UpgradeButton);
+            EXPECT_EQ(Coins(), 0);
+        }
+        EXPECT_EQ(Preview().UpgradeCost->GetText(), "Max. Level");
+        Inventory().SetCoins(RICH);
+        ExpectNoChange([&] { Tap(Preview().UpgradeButton); });
+        EXPECT_TRUE(Heard("ui/refuse"));
+        EXPECT_FALSE(Heard("ui/upgrade"));
+        Tap("LevelUpgrade/Close");
+        Tap("Stats/Close");
+    }
+    EXPECT_EQ(Inventory().GetMaxWeight(), Item("LeatherJacket").ItemStats->MaxWeight);
+}
+
+TEST_F(ShopTest, TheStatsPanelActsOnTheItemThatItShows) {
+    StartGame(Saved("LeatherJacket", {"Crowbar", "Machete"}));
+    OpenShop("Weapons");
+    Tap(Item("FireAxe").StatsButton);
+    Tap("Stats/Close");
+    Tap("ShopBackpack");
+    Tap(Slot(1).ActionButton);
+    Inventory().View->InventorySetActive(false);
+    EXPECT_EQ(Stats().GunName->GetText(), "Machete");
+
+    Tap(Stats().EquipButton);
+    EXPECT_THAT(Weapons(), ElementsAre("Crowbar", "", ""));
+    EXPECT_EQ(Coins(), RICH);
+}
+
+TEST_F(ShopTest, TheCardsAreFreshWhenTheInteractionButtonOpensTheShop) {
+    StartGame();
+    Shop().BuyItem(Item("Crowbar"), true);
+    Inventory().RemoveItem(Item("Crowbar"));
+    WalkTo(First<ShopCollisionZone>().GetObject());
+    Tap("Interact");
+    EXPECT_TRUE(Shop().View->ShopPanelIsActive());
+    EXPECT_NE(Item("Crowbar").ActionButtonText->GetText(), "Equip");
+}
+
+TEST_F(ShopTest, APageOutOfRangeIsIgnored) {
+    StartGame();
+    OpenShop("Armor");
+    for (const int page : {-1, 99}) {
+        First<ScrollViewController>().ChangePage(page);
+        First<ScrollViewController>().SetScrollPosition(page, 0, 0);
+        EXPECT_TRUE(IsShown("ArmorPage"));
+    }
+}
+
+TEST_F(ShopTest, CraftingTakesItsWholePriceOrNothing) {
+    StartGame({{"CrateArmorItemLevel", 2}});
+    const int price = OpenRecipe("CrateArmor");
+    EXPECT_EQ(Stats().RepairCost->GetText(), std::to_string(price));
+    EXPECT_FALSE(Stats().EquipButton->Interactable);
+    AdminCmds::UpdatePieceCount(price - 1);
+    ExpectNoChange([] { First<CraftPanel>().Craft(Item("CrateArmor")); });
+
+    AdminCmds::UpdatePieceCount(1);
+    Tap("Stats/Close");
+    OpenRecipe("CrateArmor");
+    Tap(Stats().EquipButton);
+    EXPECT_EQ(AdminCmds::PieceCount(), 0);
+    EXPECT_EQ(First<LootableArmor>().CurrentDurability, Item("CrateArmor").ItemStats->defense);
+}
+
+TEST_F(ShopTest, CraftedGearThatIsWornOrHeldComesBack) {
+    StartGame({{"PieceCount", 9999}});
+    for (const char* name : {"CrateArmor", "SawBat"}) {
+        OpenRecipe(name);
+        Tap(Stats().EquipButton);
+        Tap("Shop/Close");
+        Wait(2);
+        Tap("Interact");
+        Wait(0.2f);
+    }
+    Tap("Place0");
+    Wait(1);
+
+    StartGame();
+    EXPECT_THAT(Weapons(), ElementsAre("SawBat", "", ""));
+    EXPECT_EQ(Inventory().GetEquipedArmor()->Name, "CrateArmor");
+    EXPECT_FALSE(Inventory().ContainsItem(Item("CrateArmor")));
+    Shop().ShowStats(Item("CrateArmor"));
+    EXPECT_FALSE(Stats().EquipButton->Interactable) << "it would be bought, and so mended, for nothing";
+}
+
+} // namespace
+} // namespace game

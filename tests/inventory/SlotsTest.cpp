@@ -1,0 +1,186 @@
+#include "inventory/InventoryTest.h"
+#include "inventory/window/ExchangeAmmoPanel.h"
+#include "player/vitals/PlayerModel.h"
+#include "player/weapons/HandGrenade.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class SlotsTest : public InventoryTest {
+protected:
+    /// The pistol, with its second type unlocked and five rounds of its first in the clip.
+    void StartWithPistol(const std::vector<std::string>& weapons, int carriedBall, int carriedHollow = 0) {
+        StartGame(Saved("ExoArmor", weapons,
+                        {{"GuardPistolBulletCount", 5},
+                         {"GuardPistolBulletName", "PistolBall"},
+                         {"AmmoTypeSlotGuardPistol1", 1},
+                         {"PistolBallInventoryEquipedBulletCount", carriedBall},
+                         {"PistolHollowInventoryEquipedBulletCount", carriedHollow}}));
+        Figures(Pistol()).ammo = 12;
+        Tap("Backpack");
+    }
+    static WeaponItem& Pistol() { return Weapon("GuardPistol"); }
+    void TapAmmo(int slot, int type) {
+        Tap(Slot(slot).AmmoInvSlots[type]->ActionButton);
+        WaitForReload();
+    }
+    static std::string AmmoLabel() { return Inventory().OuterInventory->AmmoCountText->GetText(); }
+};
+
+TEST_F(SlotsTest, ATapFillsTheClipNoFurtherThanItHoldsAndTheNextEmptiesIt) {
+    StartWithPistol({"GuardPistol"}, 30);
+    TapAmmo(0, 0);
+    EXPECT_EQ(AmmoLabel(), "12/23");
+    TapAmmo(0, 0);
+    EXPECT_EQ(AmmoLabel(), "0/35");
+    StartGame();
+    EXPECT_EQ(AmmoLabel(), "0/35");
+}
+
+TEST_F(SlotsTest, LoadingASpareGunLoadsThatGunAndDrawsIt) {
+    StartWithPistol({"Crowbar", "GuardPistol"}, 4);
+    TapAmmo(1, 0);
+    EXPECT_THAT(Weapons(), ElementsAre("GuardPistol", "Crowbar", ""));
+    EXPECT_EQ(AmmoLabel(), "9/0");
+    Shop().UnequipItem(Pistol(), false);
+    EXPECT_THAT(Weapons(), ElementsAre("", "Crowbar", ""));
+}
+
+TEST_F(SlotsTest, SwitchingTypesKeepsEveryRoundAndEachButtonsOwnCount) {
+    StartWithPistol({"GuardPistol"}, 3, 20);
+    TapAmmo(0, 1);
+    EXPECT_EQ(Pistol().EquipedBullet->Stats->Name, "PistolHollow");
+    EXPECT_EQ(AmmoLabel(), "12/8");
+    Inventory().EquipBullets(items::Bullet("PistolHollow"), 1, false);
+    First<ExchangeAmmoPanel>().Initialize(items::Bullet("PistolBall"));
+    EXPECT_EQ(Slot(0).AmmoInvSlots[0]->AmmoCountText->GetText(), "8");
+    EXPECT_EQ(Slot(0).AmmoInvSlots[1]->AmmoCountText->GetText(), "9");
+    EXPECT_FALSE(Slot(0).AmmoInvSlots[2]->GetObject().ActiveSelf());
+}
+
+TEST_F(SlotsTest, AReloadThatIsCutShortLoadsNothing) {
+    StartWithPistol({"GuardPistol", "Crowbar"}, 30);
+    Tap(Slot(0).AmmoInvSlots[0]->ActionButton);
+    Step(3);
+    ASSERT_TRUE(Pistol().IsReloading);
+    Inventory().SwapSlots(1, false).Forget();
+    WaitForReload();
+    EXPECT_THAT(Weapons(), ElementsAre("Crowbar", "GuardPistol", ""));
+    EXPECT_EQ(Pistol().EquipedBulletCount, 5);
+    EXPECT_EQ(Carried("PistolBall"), 30);
+}
+
+TEST_F(SlotsTest, ARefusedTapFlashesWhatIsShort) {
+    StartWithPistol({"GuardPistol"}, 10);
+    const auto expectFlash = [&](int type, const Text& label) {
+        const Color before = label.Color;
+        ExpectNoChange([&] { Tap(Slot(0).AmmoInvSlots[type]->ActionButton); });
+        EXPECT_NE(label.Color, before);
+        Wait(2);
+    };
+    expectFlash(1, *Slot(0).AmmoInvSlots[1]->AmmoCountText);
+
+    Inventory().EquipBullets(items::Bullet("PistolHollow"), 10, false);
+    Inventory().Model->MaxAmmoWeight = Inventory().GetEquippedWeight();
+    expectFlash(1, *Inventory().View->GetOccupiedAmmoText());
+    Figures(Pistol()).ammo = 5;
+    expectFlash(0, *Inventory().View->GetOccupiedAmmoText());
+}
+
+TEST_F(SlotsTest, TheExchangeIsLimitedByTheStockAndTheAllowance) {
+    StartGame(Saved("", {}, {{"MagnumLeadInventoryEquipedBulletCount", 105}}));
+    BulletModel& round = items::Bullet("MagnumLead");
+    round.Stats->Weight = 0.5f;
+    Inventory().SetMaxAmmoWeight(60);
+    OpenShop("Ammo");
+    ExchangeAmmoPanel& panel = First<ExchangeAmmoPanel>();
+
+    Inventory().AddBullet(round, 10);
+    panel.Initialize(round);
+    EXPECT_EQ(panel.GetMaxAmmoToEquip(), 10);
+    Inventory().AddBullet(round, 40);
+    panel.Initialize(round);
+    Step();
+    Drag("Exchange/Take/Slider", {600, 0});
+    EXPECT_EQ(TextOf("Exchange/Take/Amount"), "15/50");
+    EXPECT_EQ(TextOf("Exchange/Weight"), "Занято места\n60.0/60");
+    Tap("Exchange/Take/Confirm");
+    EXPECT_EQ(std::pair(Stock("MagnumLead"), Carried("MagnumLead")), std::pair(35, 120));
+
+    Drag("Exchange/Leave/Slider", {600, 0});
+    Tap("Exchange/Leave/Confirm");
+    EXPECT_EQ(std::pair(Stock("MagnumLead"), Carried("MagnumLead")), std::pair(155, 0));
+}
+
+TEST_F(SlotsTest, ASwapLocksOutOtherSwapsAndGrenadesForHalfASecond) {
+    StartGame(Saved("ExoArmor", {"Crowbar", "Machete", "FireAxe"}));
+    Tap("QuickWeapon2");
+    Tap("QuickWeapon1");
+    EXPECT_THAT(Weapons(), ElementsAre("FireAxe", "Machete", "Crowbar"));
+    EXPECT_FALSE(Inventory().GetOuterGrenadeSlot()->SlotButton->Interactable);
+    Wait(0.5f);
+    EXPECT_TRUE(Inventory().GetOuterGrenadeSlot()->SlotButton->Interactable);
+}
+
+TEST_F(SlotsTest, AThrowTakesASecondAndOneGrenade) {
+    StartGame(Saved("ExoArmor", {}, {{"PipeBombBuyed", 12}, {"PipeBombEquiped", 10}}));
+    Inventory().GetOuterGrenadeSlot()->UpdateMaxCountInSlot(3);
+    Tap("QuickGrenade");
+    Tap("QuickGrenade");
+    Wait(0.3f);
+    EXPECT_FALSE(Scenes::Find<HandGrenade>());
+    Wait(0.3f);
+    EXPECT_EQ(Scenes::FindAll<HandGrenade>().size(), 1u);
+    EXPECT_FALSE(Resolve<PlayerModel>().CanMove);
+    Wait(0.5f);
+    EXPECT_TRUE(Resolve<PlayerModel>().CanMove);
+    EXPECT_EQ(Store::GetInt("PipeBombBuyed"), 11);
+    EXPECT_EQ(Store::GetInt("PipeBombEquiped"), 3);
+}
+
+TEST_F(SlotsTest, AConsumableIsSpentOnlyWhenItTakesEffect) {
+    StartGame(Saved("ExoArmor", {}, {{"EyeDropsBuyed", 5}, {"EyeDropsEquiped", 2}}));
+    Tap("QuickItem1");
+    Wait(0.2f);
+    ExpectNoChange([&] { Tap("QuickItem1"); });
+    EXPECT_EQ(Store::GetInt("EyeDropsBuyed"), 4);
+    EXPECT_EQ(Store::GetInt("EyeDropsEquiped"), 1);
+}
+
+TEST_F(SlotsTest, ConsumablesThatANewArmorHasNoRoomForAreUnloadedAndKept) {
+    StartGame(
+        Saved("ExoArmor", {}, {{"BandageBuyed", 6}, {"BandageEquiped", 3}, {"MedkitBuyed", 2}, {"MedkitEquiped", 2}}));
+    Figures(Item("Bum's Jersey")).slots_items = 1;
+    Figures(Item("Bum's Jersey")).items_amount = 1;
+    Shop().UnequipItem(Item("ExoArmor"), false);
+    Step(21);
+    EXPECT_EQ(Inventory().GetOuterPMISlot()->CountInSlot, 1);
+    EXPECT_FALSE(Inventory().IsEquiped(items::Consumable("Medkit")));
+    EXPECT_EQ(Store::GetInt("BandageBuyed"), 6);
+    EXPECT_EQ(Store::GetInt("MedkitBuyed"), 2);
+}
+
+TEST_F(SlotsTest, AWeaponThatAPickUpReplacesIsDroppedAndNoLongerOwned) {
+    StartGame(Saved("", {"Crowbar"}));
+    Shop().EquipItem(Item("Machete"), true);
+    Step();
+    Tap("Place0");
+    Step(2);
+    EXPECT_THAT(Weapons(), ElementsAre("Machete", "", ""));
+    EXPECT_FALSE(Inventory().ContainsItem(Item("Crowbar")));
+    EXPECT_FALSE(Store::HasKey("CrowbarBuyed"));
+    EXPECT_NEAR(FindInWorld("Crowbar").Position().x, Hero().Position().x, 1);
+}
+
+TEST_F(SlotsTest, APendingCloseSparesAWindowThatWasOpenedAgain) {
+    StartGame();
+    Inventory().View->InventorySetActive(false, 0.5f);
+    Shop().EquipItem(Item("Machete"), true);
+    Wait(1);
+    EXPECT_TRUE(IsShown("Place0"));
+}
+
+} // namespace
+} // namespace game
