@@ -34,6 +34,7 @@ public:
     void Run() {
         CheckFiles();
         Try([&] { _game.StartIn([](Container&) {}); });
+        if (Scenes::ActiveIndex() < 0) return; // with half the templates missing, all that follows would fail
         for (const auto& path : Resources::List()) Try([&] { Resources::LoadObject(path); });
         for (const auto& name : Assets::List("animation/clips", ".json")) Try([&] { CheckClipEvents(name); });
         for (const auto& name : Assets::List("animation/controllers", ".json")) Try([&] { CheckController(name); });

@@ -15,6 +15,8 @@ public:
     void AddCorridors();
     void AddRigs();
     void AddArcs();
+    /// Notes the faults in what is on screen now.
+    void Inspect(const std::string& picture);
 
     int Pictures = 0;
     /// Descriptions, by the widget's path.
@@ -25,7 +27,6 @@ private:
     void Take(const std::string& name);
     /// With a further picture for each screenful of a scroll view.
     void TakeScreen(const std::string& name);
-    void Inspect(const std::string& picture);
 
     Playthrough& _game;
     std::filesystem::path _folder;
