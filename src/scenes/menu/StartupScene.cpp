@@ -37,10 +37,10 @@ void BuildClickSound() {
 
 void BuildVersionLabel() {
     constexpr TextStyle FAINT{
-        .size = 20, .color = ui::palette::TEXT_DIM.WithAlpha(0.45f), .align = anchors::LEFT, .outline = false};
+        .size = 20, .color = ui::palette::TEXT_DIM.WithAlpha(0.4f), .align = anchors::LEFT, .outline = false};
     auto& screen = ui::Screen("VersionInfo", VERSION_ORDER);
     screen.Add<GameVersionInfo>(
-        ui::Label(screen, "Version", "", FAINT, {.anchor = anchors::BOTTOM_LEFT, .offset = {345, -6}}));
+        ui::Label(screen, "Version", "", FAINT, {.anchor = anchors::TOP_LEFT, .offset = {24, 112}}));
 }
 
 void BuildSaveNotice() {
