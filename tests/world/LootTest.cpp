@@ -1,0 +1,213 @@
+#include "scenes/world/Loot.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Input.h"
+#include "inventory/quickbar/PMIOuterSlot.h"
+#include "inventory/quickbar/ThrowingOuterSlot.h"
+#include "inventory/shop/ShopPresenter.h"
+#include "inventory/window/GrenadeSlot.h"
+#include "player/items/ArmorItem.h"
+#include "player/items/WeaponItem.h"
+#include "player/weapons/BaseGrenade.h"
+#include "player/weapons/BulletModel.h"
+#include "scenes/templates/Items.h"
+#include "world/WorldTest.h"
+#include "world/loot/LootContainer.h"
+#include "world/loot/LootableArmor.h"
+#include "world/loot/LootableGrenade.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class LootTest : public WorldTest {
+protected:
+    static LootableItemInfo Row(const std::string& path, LootableItemInfo row = {}) {
+        row.Item = Resources::Load<LootableItemCollisionZone>("LootableItems/" + path);
+        return row;
+    }
+    /// A source that keeps what it drops as its children.
+    static LootContainer& Source(std::vector<LootableItemInfo> table) {
+        return Scenes::Create("Source", {25, 1}).Add<LootContainer>(std::move(table), false);
+    }
+    static std::vector<int> Counts(const LootContainer& source) {
+        std::vector<int> counts;
+        for (const auto& item : source.GetObject().GetAllInChildren<LootableItem>()) counts.push_back(item->Count);
+        return counts;
+    }
+    /// At the hero's feet.
+    Ref<Object> PlaceAtHero(std::string_view kind) {
+        const Data plan = Data::Parse(
+            fmt::format(R"({{"kind": "{}", "x": {}, "drops": "crate"}})", kind, Hero().Position().x), "plan");
+        const Ref<Object> container =
+            Scenes::Build("Trial", [&](Object& room) { PlaceContainer(room, plan); }).Child(0);
+        container->Get<LootContainer>()->OnEmptied.Subscribe([this] { ++_emptied; });
+        Step(4);
+        return container;
+    }
+    void StartWearing(const std::string& armor, StoreEntries keys = {}) {
+        keys.insert({{armor + "Buyed", armor}, {armor + "Equiped", armor}});
+        StartGame(keys);
+        Hero().SetPosition({7, 0});
+    }
+
+    int _emptied = 0;
+};
+
+TEST_F(LootTest, EachRollOfARowPassesAChanceThatGrowsWithTheFloor) {
+    StartGame({{"Stage", 10}});
+    auto& source =
+        Source({Row("Piece", {.Count = 9, .ChanceMultiplier = 100}),
+                Row("Coins", {.DropCount = 3, .EnableRandomCount = true, .RandomCount = {1, 9}, .Chance = 5})});
+    Random::Dictate({15, 25, 3, 15.1f, 0, 25, 2000});
+    source.DropItem("", true);
+    EXPECT_THAT(Counts(source), ElementsAre(3, 1000));
+}
+
+TEST_F(LootTest, ANamedDropNeedsNoRollAndAnArmorFallsWhole) {
+    StartGame();
+    auto& source = Source({Row("Coins", {.Chance = 100}), Row("Armors/GuardVest", {.Count = 1})});
+    for (const char* name : {" ", "GuardVest", "Guard Vest"}) source.DropItem(name, false);
+    EXPECT_THAT(Counts(source), ElementsAre(1));
+    EXPECT_EQ(source.GetObject().GetInChildren<LootableArmor>()->CurrentDurability,
+              Resolve<ShopPresenter>().FindItem("GuardVest")->ItemStats->defense);
+}
+
+TEST_F(LootTest, AContainerIsSearchedOnceByTheButtonOrByATapOnIt) {
+    StartGame();
+    PlaceAtHero("footlocker");
+    EXPECT_EQ(TextOf("Interact"), "Press to search");
+    Tap("Interact");
+    EXPECT_FALSE(IsShown("Interact"));
+
+    const auto second = PlaceAtHero("footlocker");
+    Tap(*second);
+    Tap(*second);
+    EXPECT_EQ(_emptied, 2);
+    EXPECT_TRUE(Heard("world/search"));
+}
+
+TEST_F(LootTest, BreakingTakesOneUnbrokenHoldOnTheContainerOrTheButton) {
+    StartGame();
+    const float seconds = Data::Load("data/places/themes.json")["containers"]["barrel"]["seconds"].Float();
+    for (const bool onButton : {false, true}) {
+        const auto barrel = PlaceAtHero("barrel");
+        const Object& target = onButton ? FindNamed("Interact") : *barrel;
+        Hold(target, seconds * 0.7f);
+        Hold(target, seconds * 0.7f);
+        ASSERT_TRUE(barrel);
+        Hold(target, seconds + 0.4f);
+        EXPECT_FALSE(barrel);
+        EXPECT_FALSE(IsShown("Interact"));
+    }
+    EXPECT_EQ(_emptied, 2);
+}
+
+TEST_F(LootTest, AThrownPickupIsCollectedOnlyOnceItHasLanded) {
+    StartGame();
+    SpawnBesideHero("LootableItems/Coins", 0).Get<LootableItemCollisionZone>()->Initialize(nullptr, 25);
+    Random::Dictate({0});
+    Wait(0.4f);
+    EXPECT_EQ(Store::GetInt("Coins"), 0);
+    Wait(0.6f);
+    EXPECT_EQ(Store::GetInt("Coins"), 25);
+}
+
+TEST_F(LootTest, ASecondKeycardStaysAndARationIsEatenOneAtATime) {
+    StartGame();
+    EXPECT_FALSE(DropOnHero("Keycard", 3));
+    EXPECT_TRUE(DropOnHero("Keycard"));
+
+    const auto rations = DropOnHero("PMI/Ration", 2);
+    EXPECT_EQ(rations->Count, 1);
+    WalkTo(12);
+    WalkTo(16);
+    EXPECT_FALSE(rations);
+}
+
+TEST_F(LootTest, AmmunitionThatIsTooHeavyIsLost) {
+    StartGame();
+    EXPECT_FALSE(DropOnHero("Ammo/MatchRound", 2));
+    EXPECT_FALSE(DropOnHero("Ammo/MatchRound", 1000));
+    EXPECT_EQ(Inventory().GetEquipedBulletCount(items::Bullet("MatchRound")), 2);
+}
+
+TEST_F(LootTest, ConsumablesJoinTheirStackAndStayWhenNoSlotIsFree) {
+    StartGame();
+    DropOnHero("PMI/Bandage");
+    DropOnHero("PMI/Bandage");
+    EXPECT_EQ(Inventory().GetOuterPMISlot()->CountInSlot, 2);
+    EXPECT_EQ(Store::GetInt("BandageEquiped"), 2);
+    EXPECT_TRUE(DropOnHero("PMI/Medkit"));
+}
+
+TEST_F(LootTest, GrenadesComeByTheDroppersCountAndJoinTheSlotOfTheirType) {
+    StartWearing("ExoArmor");
+    const auto quickSlot = Inventory().GetOuterGrenadeSlot();
+    quickSlot->MaxCountInSlot = 4;
+    DropOnHero("Grenades/PipeBomb", 0);
+    DropOnHero("Grenades/FragGrenade", 2);
+    const auto rest = DropOnHero("Grenades/FragGrenade", 5).As<LootableGrenade>();
+
+    EXPECT_EQ(Inventory().GetSlotWithGrenade(items::Grenade("PipeBomb"))->CountInSlot, 1);
+    EXPECT_EQ(Inventory().GetSlotWithGrenade(items::Grenade("FragGrenade"))->CountInSlot, 4);
+    EXPECT_EQ(quickSlot->GrenadeItem->Name, "FragGrenade");
+    EXPECT_EQ(Store::GetInt("FragGrenadeEquiped"), 4);
+    EXPECT_EQ(rest->GrenadeCount(), 3);
+}
+
+TEST_F(LootTest, AnArmorChangesPlacesWithTheWornOneWhichIsNoLongerOwned) {
+    StartWearing("LeatherJacket", {{"LeatherJacketItemDurability", 17}});
+    for (const auto& [taken, left] : {std::pair("GuardVest", 17), std::pair("GuardVest", 33)}) {
+        DropOnHero(fmt::format("Armors/{}", taken)).As<LootableArmor>()->CurrentDurability = 33;
+        EXPECT_EQ(TextOf("Interact"), "Press to equip Guard Vest");
+        Tap("Interact");
+        Step(3);
+        EXPECT_EQ(First<LootableArmor>().CurrentDurability, left);
+        Destroy(First<LootableArmor>().GetObject());
+    }
+
+    StartGame();
+    EXPECT_EQ(Inventory().GetEquipedArmor()->Name, "GuardVest");
+    EXPECT_EQ(Inventory().GetEquipedArmor()->CurrentDurability, 33);
+    EXPECT_FALSE(Inventory().ContainsItem(Resolve<ShopPresenter>().FindItem("LeatherJacket")));
+}
+
+TEST_F(LootTest, AWeaponIsTakenOnlyOnceItHasASlotAndItsWaitEndsWithTheScene) {
+    StartGame();
+    const auto crowbar = DropOnHero("Weapons/Crowbar");
+    Play("tap Interact\ntap Inventory/Close\nwait 1\nexpect key CrowbarBuyed absent\ntap Interact\ntap Place0\nwait 1");
+    EXPECT_FALSE(crowbar);
+    EXPECT_TRUE(Store::HasKey("CrowbarBuyed"));
+
+    DropOnHero("Weapons/Machete");
+    Tap("Interact");
+    AdminCmds::ReloadLevel();
+    Wait(3);
+    EXPECT_FALSE(Store::HasKey("MacheteBuyed"));
+}
+
+TEST_F(LootTest, ASecondCopyOfAGunGivesAClipOfEachUnlockedTypeAndLeavesTheLabelToTheGunInHand) {
+    StartWearing("ExoArmor", {{"MagnumBuyed", "Magnum"},
+                              {"MagnumEquiped", "Magnum"},
+                              {"0SavedInventorySlot", "Magnum"},
+                              {"GuardPistolBuyed", "GuardPistol"},
+                              {"GuardPistolEquiped", "GuardPistol"},
+                              {"1SavedInventorySlot", "GuardPistol"},
+                              {"AmmoTypeSlotGuardPistol1", 1}});
+    const auto pistol = Resolve<ShopPresenter>().FindItem("GuardPistol").As<WeaponItem>();
+    const auto copy = DropOnHero("Weapons/GuardPistol");
+    Tap("Interact");
+    Step();
+
+    std::vector<float> carried;
+    for (const auto& type : pistol->BulletTypes) carried.push_back(float(Inventory().GetEquipedBulletCount(type)));
+    EXPECT_THAT(carried, ElementsAre(pistol->ItemStats->ammo, pistol->ItemStats->ammo, 0));
+    EXPECT_EQ(TextOf("Fire/AmmoCount"), "0/0");
+    EXPECT_FALSE(copy);
+}
+
+} // namespace
+
+} // namespace game

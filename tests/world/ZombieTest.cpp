@@ -1,0 +1,235 @@
+#include "engine/animation/Animator.h"
+#include "player/vitals/PlayerModel.h"
+#include "world/WorldTest.h"
+#include "world/loot/LootContainer.h"
+#include "world/spawners/StageBalance.h"
+#include "world/zombies/ArmorModule.h"
+#include "world/zombies/EnemyStateMachine.h"
+#include "world/zombies/HealthThresholdModule.h"
+
+namespace game {
+namespace {
+
+class ZombieTest : public WorldTest {
+protected:
+    void SetUp() override { StartGame(); }
+
+    static bool IsHurt() { return Store::HasKey("PlayerHealth"); }
+    static float DistanceToHero(const EnemyPresenter& zombie) {
+        return std::abs(zombie.GetObject().Position().x - Hero().Position().x);
+    }
+};
+
+TEST_F(ZombieTest, EveryKindSeesChasesAndHitsThePlayerFromEitherSide) {
+    float side = 1;
+    for (const std::string_view kind : StageBalance::KINDS) {
+        side = -side;
+        Store::DeleteKey("PlayerHealth");
+        auto& zombie = *SpawnBesideHero(fmt::format("Zombies/{}", kind), 4 * side).Get<EnemyPresenter>();
+        zombie.Model->Stats.AttackDamage = 2;
+
+        EXPECT_TRUE(WaitUntil(IsHurt, 6)) << kind;
+        EXPECT_EQ(zombie.GetObject().Scale().x, side) << kind;
+        EXPECT_EQ(zombie.View->Animator->GetFloat("Walk"), 0) << kind;
+        Destroy(zombie.GetObject());
+    }
+}
+
+TEST_F(ZombieTest, ABlowCanBeDodgedDuringItsWindUp) {
+    auto& zombie = SpawnZombie("casual", 3);
+    ASSERT_TRUE(WaitUntil([&] { return zombie.View->AnimationIsPlaying("Attack"); }));
+    WalkTo(Hero().Position().x - 3);
+    ASSERT_TRUE(WaitUntil([&] { return zombie.View->AnimationIsPlaying("Walk"); }));
+    EXPECT_FALSE(IsHurt());
+}
+
+TEST_F(ZombieTest, ItsDepthSetsWhereItStandsAndHowItIsSorted) {
+    for (const auto& [depth, order] : {std::pair(0.7f, -42), std::pair(0.08f, -4)}) {
+        Random::Dictate({depth, depth});
+        auto& zombie = SpawnZombie("casual", 10);
+        Wait(0.7f);
+        EXPECT_EQ(zombie.View->SpriteRenderer->SortingOrder, order);
+        EXPECT_NEAR(zombie.GetObject().Position().y, depth, 0.03f);
+    }
+}
+
+TEST_F(ZombieTest, TheKillChanceDecidesWhetherAFallIsFinal) {
+    const struct {
+        const char* kind;
+        float roll;
+        bool dies;
+    } cases[] = {{"casual", 60, true}, {"casual", 60.5f, false}, {"cop_armored", 100, true}};
+    for (const auto& c : cases) {
+        auto& zombie = SpawnZombie(c.kind);
+        const int kills = AdminCmds::KillCount();
+        Random::Dictate({c.roll});
+        zombie.ReceiveDamage(zombie.Model->Stats.Health, 60, false);
+        EXPECT_EQ(zombie.Model->Stats.Died, c.dies) << c.kind << c.roll;
+        EXPECT_EQ(zombie.Model->Stats.Revived, !c.dies);
+        EXPECT_EQ(AdminCmds::KillCount() - kills, c.dies ? 1 : 0);
+        EXPECT_FALSE(zombie.Model->BulletTriggerCollider->IsEnabled());
+    }
+}
+
+TEST_F(ZombieTest, AFallenOneRisesWithHalfItsHealthAndDropsForEachFall) {
+    auto& zombie = SpawnZombie("casual", 10);
+    LootableItemInfo row{.Item = Resources::Load<LootableItemCollisionZone>("LootableItems/Keycard"), .Chance = 100};
+    zombie.Model->LootContainer = zombie.GetObject().Add<LootContainer>(std::vector{row});
+    const auto keycards = [] { return playtest::FindAllNamed("Keycard(Clone)").size(); };
+    const auto before = keycards();
+    const EnemyStats& stats = zombie.Model->Stats;
+
+    zombie.ReceiveDamage(1e6f, -1, false);
+    Wait(stats.ReviveDelay - 0.1f);
+    EXPECT_TRUE(zombie.View->AnimationIsPlaying("Death"));
+    Wait(stats.ReviveTime + stats.ReviveStayTime);
+    EXPECT_TRUE(zombie.View->AnimationIsPlaying("Raise"));
+    EXPECT_FALSE(zombie.Model->BulletTriggerCollider->IsEnabled());
+    Wait(0.3f);
+    EXPECT_TRUE(zombie.View->AnimationIsPlaying("Walk"));
+    EXPECT_TRUE(zombie.Model->BulletTriggerCollider->IsEnabled());
+    EXPECT_EQ(stats.Health, zombie.Model->MaxHealth / 2);
+
+    zombie.ReceiveDamage(1e6f, 100, false);
+    zombie.ReceiveDamage(1e6f, 100, false);
+    EXPECT_EQ(keycards() - before, 2);
+    EXPECT_EQ(AdminCmds::KillCount(), 1);
+}
+
+TEST_F(ZombieTest, TheShareOfHealthThatABlastTakesPicksTheDeath) {
+    const struct {
+        float damage;
+        const char* state;
+    } cases[] = {{49, "Idle"},         {50, "sault"},        {100, "sault"},
+                 {101, "ZombieSmash"}, {200, "ZombieSmash"}, {201, "Explosion"}};
+    for (const auto& c : cases) {
+        auto& zombie = SpawnZombie("casual");
+        zombie.Model->Stats.Health = 100;
+        zombie.OnExplode(c.damage, 100, {0, 0}, false);
+        EXPECT_TRUE(zombie.View->AnimationIsPlaying(c.state)) << c.damage;
+        EXPECT_EQ(zombie.Model->Stats.Died, c.damage >= 50);
+    }
+
+    auto& unaware = SpawnZombie("casual");
+    unaware.SetNewTarget(nullptr);
+    unaware.OnExplode(1e6f, 100, {0, 0}, false);
+    EXPECT_FALSE(unaware.Model->Stats.Died);
+}
+
+TEST_F(ZombieTest, ASomersaultCarriesItAwayFromTheBlast) {
+    auto& zombie = SpawnZombie("casual", 8);
+    const Vec2 start = zombie.GetObject().Position();
+    zombie.OnExplode(zombie.Model->Stats.Health, 100, start + Vec2{1, 0}, false);
+    Wait(1.2f);
+    EXPECT_LT(zombie.GetObject().Position().x, start.x - 2);
+}
+
+TEST_F(ZombieTest, AStunAndAKnockBackHoldItOffUntilTheFirstStunEnds) {
+    auto& zombie = SpawnZombie("casual", 8);
+    zombie.Model->Stats.StunDuration = 2;
+    Wait(0.5f);
+    const float distance = DistanceToHero(zombie);
+    zombie.ReceiveDamage(1, 100, true);
+    zombie.Knockback({1, 0}, 10);
+    Wait(1);
+    EXPECT_TRUE(zombie.View->AnimationIsPlaying("Stun"));
+    EXPECT_GT(DistanceToHero(zombie), distance + 0.2f);
+
+    zombie.ReceiveDamage(1, 100, true);
+    Wait(0.9f);
+    EXPECT_TRUE(zombie.Model->Stunned());
+    Wait(0.3f);
+    EXPECT_TRUE(zombie.View->AnimationIsPlaying("Walk"));
+}
+
+TEST_F(ZombieTest, NoStunBringsBackOneThatIsDeadForGood) {
+    for (const bool stunFirst : {true, false}) {
+        auto& zombie = SpawnZombie("casual");
+        if (stunFirst) zombie.ReceiveDamage(1, 100, true);
+        zombie.HandleDeath("ZombieSmash");
+        if (!stunFirst) zombie.ReceiveDamage(1, 100, true);
+        Wait(3);
+        EXPECT_TRUE(zombie.View->AnimationIsPlaying("ZombieSmash")) << stunFirst;
+        EXPECT_EQ(zombie.EnemyStateMachine->CurrentState(), &zombie.EnemyStateMachine->DeadState());
+    }
+}
+
+TEST_F(ZombieTest, OneThatIsKilledWhileItLiesDoesNotRise) {
+    auto& zombie = SpawnZombie("casual");
+    zombie.ReceiveDamage(1e6f, -1, false);
+    zombie.HandleDeath("Explosion");
+    Wait(10);
+    EXPECT_TRUE(zombie.Model->Stats.Died);
+    EXPECT_TRUE(zombie.View->AnimationIsPlaying("Explosion"));
+}
+
+TEST_F(ZombieTest, ArmorCountsOnceBreaksAndIsWholeInTheNextLife) {
+    const Data kind = Data::Load("data/zombies.json")["cop_armored"];
+    const float armor = kind["armor"]["health"].Float();
+    auto& zombie = SpawnZombie("cop_armored", 12);
+    const auto look = [&] { return zombie.View->Animator->Controller()->Name; };
+
+    for (int life = 0; life < 3; ++life) {
+        EXPECT_EQ(zombie.Model->Stats.Health, kind["health"].Float() + armor);
+        EXPECT_EQ(zombie.Model->Stats.DamageResistance,
+                  kind["resistance"].Float(0) + kind["armor"]["resistance"].Float(0));
+        EXPECT_EQ(look(), "cop_armored");
+        zombie.ReceiveDamage(armor - 1, 100, true);
+        EXPECT_FALSE(zombie.Model->Stunned());
+
+        zombie.ReceiveDamage(1, 100, true);
+        EXPECT_TRUE(zombie.View->AnimationIsPlaying("ArmorBreak"));
+        Wait(1.4f);
+        EXPECT_EQ(look(), "cop_armored_broken");
+        EXPECT_TRUE(zombie.Model->CanBeStunned);
+
+        zombie.GetObject().SetActive(false);
+        zombie.GetObject().SetActive(true);
+    }
+}
+
+TEST_F(ZombieTest, ThresholdsFireOnceEachInTheirOrder) {
+    auto& zombie = SpawnZombie("casual");
+    auto& thresholds = zombie.GetObject().Add<HealthThresholdModule>(zombie);
+    zombie.EnemyStateMachine->behaviorModules.emplace_back(thresholds);
+    std::string fired;
+    for (const auto& event :
+         {std::pair(0.25f, 'a'), std::pair(0.5f, 'b'), std::pair(0.5f, 'c'), std::pair(0.1f, 'd')}) {
+        thresholds.ThresholdEvents.push_back({.ThresholdPercent = event.first});
+        thresholds.ThresholdEvents.back().Action.Subscribe([&fired, name = event.second] { fired += name; });
+    }
+    zombie.Model->Stats.Health = 100;
+    thresholds.Initialize();
+
+    for (const auto& [damage, expected] :
+         {std::pair(49, ""), std::pair(26, "ab"), std::pair(1, "ab"), std::pair(99, "abd")}) {
+        zombie.ReceiveDamage(float(damage), 100, false);
+        EXPECT_EQ(fired, expected);
+    }
+}
+
+TEST_F(ZombieTest, AShotAtPointBlankHitsEveryKindAtEitherDepth) {
+    StartGame({{"MarksmanBuyed", "Marksman"},
+               {"MarksmanEquiped", "Marksman"},
+               {"0SavedInventorySlot", "Marksman"},
+               {"MarksmanBulletName", "MatchRound"},
+               {"MarksmanBulletCount", 100}});
+    for (const std::string_view kind : StageBalance::KINDS) {
+        for (const float depth : {0.08f, 0.7f}) {
+            Random::Dictate({depth, depth});
+            auto& zombie = SpawnZombie(std::string(kind), 0.8f);
+            zombie.Model->Stats.Health = zombie.Model->MaxHealth = 1e6f;
+            zombie.Model->Stats.AttackDamage = 1;
+            Wait(0.4f);
+            Random::Dictate({0, 0, 0});
+            Tap("Fire");
+            EXPECT_TRUE(WaitUntil([&] { return zombie.Model->Stats.Health < 1e6f; }, 2)) << kind << depth;
+            Destroy(zombie.GetObject());
+            Wait(2);
+        }
+    }
+}
+
+} // namespace
+
+} // namespace game
