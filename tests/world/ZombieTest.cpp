@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
-#include "player/vitals/PlayerModel.h"
+#include "player/items/WeaponItem.h"
+#include "player/weapons/WeaponController.h"
 #include "world/WorldTest.h"
 #include "world/loot/LootContainer.h"
 #include "world/spawners/StageBalance.h"
@@ -213,7 +214,7 @@ TEST_F(ZombieTest, AShotAtPointBlankHitsEveryKindAtEitherDepth) {
                {"MarksmanEquiped", "Marksman"},
                {"0SavedInventorySlot", "Marksman"},
                {"MarksmanBulletName", "MatchRound"},
-               {"MarksmanBulletCount", 100}});
+               {"MarksmanBulletCount", 1}});
     for (const std::string_view kind : StageBalance::KINDS) {
         for (const float depth : {0.08f, 0.7f}) {
             Random::Dictate({depth, depth});
@@ -221,6 +222,7 @@ TEST_F(ZombieTest, AShotAtPointBlankHitsEveryKindAtEitherDepth) {
             zombie.Model->Stats.Health = zombie.Model->MaxHealth = 1e6f;
             zombie.Model->Stats.AttackDamage = 1;
             Wait(0.4f);
+            First<WeaponController>().Weapon->SetAmmoInClip(2);
             Random::Dictate({0, 0, 0});
             Tap("Fire");
             EXPECT_TRUE(WaitUntil([&] { return zombie.Model->Stats.Health < 1e6f; }, 2)) << kind << depth;
