@@ -1,7 +1,5 @@
 #include "scenes/world/Loot.h"
 
-#include "engine/graphics/Camera.h"
-#include "engine/ui/Input.h"
 #include "inventory/quickbar/PMIOuterSlot.h"
 #include "inventory/quickbar/ThrowingOuterSlot.h"
 #include "inventory/shop/ShopPresenter.h"
@@ -94,7 +92,10 @@ TEST_F(LootTest, BreakingTakesOneUnbrokenHoldOnTheContainerOrTheButton) {
     for (const bool onButton : {false, true}) {
         const auto barrel = PlaceAtHero("barrel");
         const Object& target = onButton ? FindNamed("Interact") : *barrel;
-        Hold(target, seconds * 0.7f);
+        Press(target);
+        Wait(seconds * 0.7f);
+        EXPECT_NEAR(Named<Image>("Trial/Progress/Fill").FillAmount(), 0.7f, 0.1f);
+        Release(target);
         Hold(target, seconds * 0.7f);
         ASSERT_TRUE(barrel);
         Hold(target, seconds + 0.4f);

@@ -117,6 +117,18 @@ TEST_F(ZombieTest, TheShareOfHealthThatABlastTakesPicksTheDeath) {
     EXPECT_FALSE(unaware.Model->Stats.Died);
 }
 
+TEST_F(ZombieTest, AThrownGrenadeDealsEachOfTheViolentDeaths) {
+    const float damage = Data::Load("data/items/explosions.json")["FragGrenade"]["damage"].Float();
+    for (const auto& [share, death] : {std::pair(0.75f, "sault"), {1.5f, "ZombieSmash"}, {3.0f, "Explosion"}}) {
+        StartGame({{"FragGrenadeBuyed", 1}, {"FragGrenadeEquiped", 1}});
+        auto& zombie = SpawnZombie("decayed", 7);
+        zombie.Model->Stats.Health = damage / share;
+        Tap("QuickGrenade");
+        ASSERT_TRUE(WaitUntil([&] { return zombie.Model->Stats.Died; }, 4));
+        EXPECT_TRUE(zombie.View->AnimationIsPlaying(death));
+    }
+}
+
 TEST_F(ZombieTest, ASomersaultCarriesItAwayFromTheBlast) {
     auto& zombie = SpawnZombie("casual", 8);
     const Vec2 start = zombie.GetObject().Position();

@@ -1,3 +1,5 @@
+#include "core/AdminCmds.h"
+#include "core/SaveKeys.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
 #include "engine/audio/Audio.h"
@@ -7,6 +9,7 @@
 #include "player/items/WeaponItem.h"
 #include "playtest/Commands.h"
 #include "scenes/templates/Items.h"
+#include "scenes/world/Tower.h"
 
 namespace playtest {
 namespace {
@@ -40,6 +43,7 @@ public:
         for (const auto& name : Assets::List("animation/controllers", ".json")) Try([&] { CheckController(name); });
         Try([&] { CheckItems(); });
         Try([&] { CheckThemes(); });
+        Try([&] { CheckFloors(); });
         Try([&] { CheckInPlay(); });
     }
 
@@ -127,6 +131,16 @@ private:
             }
             for (const char* kind : {"starting", "plain", "side"})
                 Require(kinds.contains(kind), "the theme {} has no {} corridor", theme, kind);
+        }
+    }
+
+    /// A floor that the generation settings or a balance table leave out says so as it is generated.
+    void CheckFloors() {
+        _game.StartIn([](Container&) { game::BuildFloors(Scenes::Create("StandIn")); });
+        for (int stage = game::AdminCmds::FIRST_STAGE; stage <= game::AdminCmds::LAST_STAGE; ++stage) {
+            _game.SetKey(game::SaveKeys::STAGE, stage);
+            Scenes::Load(Scenes::ActiveIndex());
+            Try([&] { _game.Step(3); });
         }
     }
 

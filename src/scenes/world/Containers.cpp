@@ -25,9 +25,10 @@ InteractionSettings ReadSettings(const Data& kit) {
 }
 
 Image& AddProgressBar(Object& canvas) {
-    Image& fill = *ui::Bar(canvas, "Progress", ui::palette::AMBER, {.size = {130, 24}}).Fill;
+    Object& trough = ui::Box(canvas, "Progress", {.size = {130, 24}, .skin = ui::skins::BAR_BACK});
+    trough.SetActive(false);
+    Image& fill = *ui::Box(trough, "Fill", {.margin = 2, .skin = {"ui/bar_fill", ui::palette::AMBER}}).Get<Image>();
     fill.SetFillAmount(0);
-    fill.GetObject().Parent()->SetActive(false);
     return fill;
 }
 
