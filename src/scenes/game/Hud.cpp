@@ -5,6 +5,7 @@
 #include "core/InteractButton.h"
 #include "core/TweenAnimationManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/Resources.h"
@@ -14,7 +15,7 @@
 #include "player/hud/PlayerUIContainer.h"
 #include "player/hud/StageInfo.h"
 #include "scenes/ads/Rewards.h"
-#include "scenes/inventory/Pieces.h"
+#include "scenes/inventory/InventoryScreens.h"
 #include "scenes/ui/Kit.h"
 
 namespace game {
@@ -111,10 +112,10 @@ void BuildBuffIcon(Object& icon) {
 
 BuffUIController& BuildBuffs(Object& screen) {
     auto& grid = ui::Grid(screen, "Buffs", {.anchor = TOP_LEFT, .gap = 4, .cell = {68, 92}});
-    screens::Follow(grid, [widget = grid.Get<Widget>()] {
+    ui::Follow(grid, [widget = grid.Get<Widget>()] {
         // Beside the bars where there is room, and else below them.
         const Vec2 corner = VITALS_SIZE + MARGIN + 12.0f;
-        const float room = screens::ScreenWidth() - corner.x - WALLET_WIDTH;
+        const float room = Screen::SafeArea().Size().x - corner.x - WALLET_WIDTH;
         const bool beside = room >= VITALS_SIZE.x;
         widget->Place.offset = beside ? Vec2{corner.x, MARGIN} : Vec2{MARGIN, corner.y};
         widget->Place.size.x = beside ? room : VITALS_SIZE.x;
@@ -137,11 +138,11 @@ InteractButton& BuildInteractButton(Object& screen) {
         screen, "Interact",
         {.anchor = BOTTOM_RIGHT, .size = {320, 80}, .padding = {14, 6}, .gap = 8, .skin = ui::skins::PROMPT},
         Flow::Row);
-    screens::Follow(screen, [widget = button.GetObject().Get<Widget>()] {
+    ui::Follow(screen, [widget = button.GetObject().Get<Widget>()] {
         constexpr float WALK_BUTTONS_END = 344;
-        const float quickBar = screens::ScreenWidth() >= 1440 ? 758 : 394;
+        const float quickBar = QuickBarWidth() + 12;
         widget->Place.offset = {-quickBar, -MARGIN};
-        widget->Place.size.x = std::clamp(screens::ScreenWidth() - quickBar - WALK_BUTTONS_END, 200.0f, 320.0f);
+        widget->Place.size.x = std::clamp(Screen::SafeArea().Size().x - quickBar - WALK_BUTTONS_END, 200.0f, 320.0f);
     });
     button.Keys = {"E"};
     ui::Picture(button.GetObject(), "Icon", ui::icons::HAND, {.size = {44, 48}});

@@ -36,4 +36,7 @@ struct InventoryScreens {
 /// being built. Dropped gear lands at `hero`.
 InventoryScreens BuildInventoryScreens(Object& hero);
 
+/// How much of the bottom edge the quick bar takes from the right, with all its slots open, on the screen as it is now.
+float QuickBarWidth();
+
 } // namespace game

@@ -15,17 +15,6 @@ constexpr float WIDEST_WINDOW = 1380;
 constexpr float WINDOW_MARGIN = 8;
 constexpr float HEADER_HEIGHT = 72;
 
-class Follower final : public Component {
-public:
-    explicit Follower(std::function<void()> refresh) : _refresh(std::move(refresh)) {}
-
-private:
-    void OnEnable() override { _refresh(); }
-    void LateUpdate() override { _refresh(); }
-
-    std::function<void()> _refresh;
-};
-
 class Chime final : public Component {
 public:
     explicit Chime(Sound sound) : _sound(sound) {}
@@ -47,10 +36,6 @@ void Grime(Object& window, Vec2 anchor, float x) {
 }
 
 } // namespace
-
-void Follow(Object& object, std::function<void()> refresh) {
-    object.Add<Follower>(std::move(refresh));
-}
 
 float ScreenWidth() {
     return engine::Screen::SafeArea().Size().x;

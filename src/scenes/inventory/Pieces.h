@@ -26,8 +26,6 @@ inline constexpr TextStyle NAME = Aligned(BODY, anchors::LEFT);
 inline constexpr TextStyle VALUE = Aligned(BODY, anchors::RIGHT);
 } // namespace fonts
 
-/// Runs `refresh` before each frame in which `object` is shown: for dressing that follows what the presenters write.
-void Follow(Object& object, std::function<void()> refresh);
 /// Of the safe area.
 float ScreenWidth();
 

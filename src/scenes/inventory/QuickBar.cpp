@@ -14,8 +14,12 @@ namespace {
 constexpr float MARGIN = 16;
 constexpr float FIRE_SIZE = 180;
 constexpr float SLOT_SIZE = 84;
+constexpr float GAP = 6;
+
 /// On a narrower screen the stacks would crowd the interaction button, so they stand along the right edge.
-constexpr float WIDTH_FOR_ONE_ROW = 1440;
+bool StacksFitInRow() {
+    return ScreenWidth() >= 1440;
+}
 
 Text& Counter(Object& wallet, std::string name, const char* icon, float width, Color color) {
     Picture(wallet, name + "Icon", icon, {.size = {32, 32}});
@@ -41,7 +45,7 @@ Slot& SmallSlot(OuterInventory& bar, Object& parent, std::string name, const Pla
                              {.anchor = anchors::BOTTOM_RIGHT, .size = {SLOT_SIZE, SLOT_SIZE}, .skin = skins::SLOT});
     auto& slot = AddSlot<Slot>(bar, button, placeholders);
     button.Keys = {std::to_string(slot.Id)};
-    slot.SlotIcon = Picture(slot.GetObject(), "Icon", {}, {.size = {FILL, FILL}, .margin = 9});
+    slot.SlotIcon = Picture(slot.GetObject(), "Icon", {}, {.size = {FILL, FILL}, .margin = 13});
     MarkWhenEmpty(slot.GetObject(), *slot.SlotIcon, emptyMark, {44, 44});
     return slot;
 }
@@ -64,7 +68,7 @@ WeaponController& FireControl(OuterInventory& bar, const Placeholders& placehold
     auto& fire = button.GetObject();
     auto& slot = AddSlot<OuterSlot>(bar, button, placeholders);
 
-    auto& strikes = Gauge(fire, "Strikes", "ui/ring", palette::UNEQUIP, 9);
+    auto& strikes = Gauge(fire, "Strikes", "ui/ring", palette::UNEQUIP, 0);
     slot.SlotIcon = Picture(fire, "Icon", {}, {.offset = {0, -10}, .size = {138, 76}});
     slot.SlotIcon->GetObject().SetRotation(-20);
     MarkWhenEmpty(fire, *slot.SlotIcon, icons::FIST, {76, 76});
@@ -87,7 +91,7 @@ void SpareWeapons(OuterInventory& bar, Object& row, const Placeholders& placehol
         auto& slot =
             SmallSlot<OuterSlot>(bar, row, fmt::format("QuickWeapon{}", id), placeholders, icons::EMPTY_WEAPON);
         slot.SlotIcon->GetObject().SetRotation(-35);
-        slot.SlotIcon->GetObject().SetScale({1.2f, 1.2f});
+        slot.SlotIcon->GetObject().SetScale({1.4f, 1.4f});
     }
 }
 
@@ -105,12 +109,12 @@ void Stacks(OuterInventory& bar, Object& row, const Placeholders& placeholders, 
 }
 
 void FitToScreen(Widget& stacks, Widget& reload) {
-    const bool oneRow = ScreenWidth() >= WIDTH_FOR_ONE_ROW;
+    const bool oneRow = StacksFitInRow();
     const float aboveFire = -(MARGIN + FIRE_SIZE + 2);
     stacks.Arrangement.flow = oneRow ? Flow::Row : Flow::Column;
     stacks.Place.floating = !oneRow;
     // Floating, they are placed from the corner of the row of slots, which ends where the fire control begins.
-    stacks.Place.offset = oneRow ? Vec2{0, 0} : Vec2{FIRE_SIZE + 6, aboveFire + MARGIN};
+    stacks.Place.offset = oneRow ? Vec2{0, 0} : Vec2{FIRE_SIZE + GAP, aboveFire + MARGIN};
     reload.Place.offset = {oneRow ? -MARGIN : -(MARGIN + SLOT_SIZE + 14), aboveFire};
 }
 
@@ -150,10 +154,10 @@ Corner BuildQuickBar(InventoryScreens& screens, const Placeholders& placeholders
 
     auto& slots = Row(screen, "Slots",
                       {.anchor = anchors::BOTTOM_RIGHT,
-                       .offset = {-(MARGIN + FIRE_SIZE + 6), -MARGIN},
+                       .offset = {-(MARGIN + FIRE_SIZE + GAP), -MARGIN},
                        .size = {FIT, SLOT_SIZE},
-                       .gap = 6});
-    auto& stacks = Row(slots, "Stacks", {.anchor = anchors::BOTTOM_RIGHT, .size = {FIT, FIT}, .gap = 6});
+                       .gap = GAP});
+    auto& stacks = Row(slots, "Stacks", {.anchor = anchors::BOTTOM_RIGHT, .size = {FIT, FIT}, .gap = GAP});
     SpareWeapons(bar, slots, placeholders);
     Stacks(bar, stacks, placeholders, data["secondsBetweenThrows"].Float());
     Follow(screen, [stacks = stacks.Get<Widget>(), reload = bar.ReloadButton->GetObject().Get<Widget>()] {
@@ -163,3 +167,9 @@ Corner BuildQuickBar(InventoryScreens& screens, const Placeholders& placeholders
 }
 
 } // namespace game::screens
+
+float game::QuickBarWidth() {
+    using namespace screens;
+    const int slots = WEAPON_SLOTS - 1 + (StacksFitInRow() ? 1 + CONSUMABLE_SLOTS : 0);
+    return MARGIN + FIRE_SIZE + GAP + float(slots) * (SLOT_SIZE + GAP);
+}

@@ -123,7 +123,7 @@ DefaultItem& AddPlaceholderItem(Object& parent) {
 ScrollView& BuildCraftPage(Object& parent, const Data& recipes) {
     auto& workshop = Column(parent, "Workshop", {.gap = 10});
     auto& page = ScrollPage(workshop, "CraftPage", Flow::Grid,
-                            {.padding = 10, .gap = 10, .cell = {340, 238}, .skin = skins::WELL});
+                            {.padding = 10, .gap = 10, .cell = {340, 232}, .skin = skins::WELL});
     auto& panel = workshop.Add<CraftPanel>();
     for (const Data& recipe : recipes.Items()) panel.items.push_back(Recipe(ContentOf(page), recipe));
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec2 DIALOG_SIZE{928, 612};
 constexpr float ITEM_WIDTH = 264, AMMO_WIDTH = 262, TABLE_HEIGHT = 416, BUTTON_HEIGHT = 70;
+/// The height that a long weapon needs to lean in the showcase.
+constexpr float LEANING_ROOM = 170;
 /// What the item's column leaves.
 constexpr float DETAILS_WIDTH = DIALOG_SIZE.x - 36 - ITEM_WIDTH - 12;
 
@@ -133,7 +135,7 @@ Image& Showcase(Object& parent) {
         // Whatever size the panel asks for, the item fills the case, and a long one leans to do so.
         widget->Place.size = {FILL, FILL};
         const Vec2 size = picture->Sprite.Size();
-        picture->GetObject().SetRotation(size.x > 2 * size.y ? -22 : 0);
+        picture->GetObject().SetRotation(size.x > 2 * size.y && widget->Size().y > LEANING_ROOM ? -22 : 0);
     });
     return picture;
 }

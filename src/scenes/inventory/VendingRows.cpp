@@ -15,6 +15,7 @@ namespace {
 
 /// The colour in which a restock leaves the stock.
 constexpr Color STOCK_GREY{0.44f, 0.44f, 0.44f, 1};
+constexpr Skin STOCK_PLATE{"ui/tag"};
 constexpr Vec2 BUTTON_SIZE{132, 72};
 
 void Goods(Object& row, VendingItem& vending, const ItemListing& listing) {
@@ -36,8 +37,8 @@ Text& Count(Object& column, std::string name, std::string caption, const Skin& p
 
 void Counts(Object& row, VendingItem& vending) {
     auto& counts = Column(row, "Counts", {.size = {118, FIT}, .gap = 6});
-    vending.RemainingItemInShopText = Count(counts, "Stock", "Stock", skins::PLAIN.Tinted(Color::Hex(0xf7f1de)),
-                                            fonts::Tinted(fonts::Sized(fonts::INKED, 22), STOCK_GREY));
+    vending.RemainingItemInShopText =
+        Count(counts, "Stock", "Stock", STOCK_PLATE, fonts::Tinted(fonts::Sized(fonts::INKED, 22), STOCK_GREY));
     vending.ItemInInventoryText = Count(counts, "Owned", "Yours", skins::WELL, fonts::Sized(fonts::BODY, 22));
 }
 

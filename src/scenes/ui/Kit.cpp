@@ -53,7 +53,22 @@ Image& AddFill(Object& trough, Color color) {
     return Skinned(trough, "Fill", {.margin = 2, .floating = true, .skin = {"ui/bar_fill", color}});
 }
 
+class Follower final : public Component {
+public:
+    explicit Follower(std::function<void()> refresh) : _refresh(std::move(refresh)) {}
+
+private:
+    void OnEnable() override { _refresh(); }
+    void LateUpdate() override { _refresh(); }
+
+    std::function<void()> _refresh;
+};
+
 } // namespace
+
+void Follow(Object& object, std::function<void()> refresh) {
+    object.Add<Follower>(std::move(refresh));
+}
 
 Object& Screen(std::string name, int order, bool safeArea) {
     Object& screen = Scenes::Create(std::move(name));

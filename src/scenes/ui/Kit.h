@@ -46,6 +46,10 @@ Object& Screen(std::string name, int order, bool safeArea = true);
 /// A child whose widgets stand around it in the world.
 Object& WorldCanvas(Object& parent, std::string name, int sortingOrder, Vec2 localPosition = {0, 0});
 
+/// Runs `refresh` before each frame in which `object` is shown: for dressing that follows what the presenters write,
+/// and for places that follow the screen's shape.
+void Follow(Object& object, std::function<void()> refresh);
+
 // Containers fill their parent unless told otherwise. Their skin is the `Image` on their own object.
 
 /// Its children hang on their anchors.
