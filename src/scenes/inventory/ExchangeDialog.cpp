@@ -1,5 +1,5 @@
 #include "inventory/window/ExchangeAmmoPanel.h"
-#include "scenes/inventory/Parts.h"
+#include "scenes/inventory/Builders.h"
 
 namespace game::screens {
 

@@ -1,7 +1,7 @@
 #include "scenes/inventory/InventoryScreens.h"
 
 #include "inventory/window/InventoryView.h"
-#include "scenes/inventory/Parts.h"
+#include "scenes/inventory/Builders.h"
 
 namespace game {
 

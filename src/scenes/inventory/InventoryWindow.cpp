@@ -4,7 +4,7 @@
 #include "inventory/window/PMISlot.h"
 #include "inventory/window/WeaponSlot.h"
 #include "player/items/DefaultItem.h"
-#include "scenes/inventory/Parts.h"
+#include "scenes/inventory/Builders.h"
 
 namespace game::screens {
 

@@ -3,7 +3,7 @@
 #include "inventory/quickbar/ThrowingOuterSlot.h"
 #include "player/items/DefaultItem.h"
 #include "player/weapons/WeaponController.h"
-#include "scenes/inventory/Parts.h"
+#include "scenes/inventory/Builders.h"
 
 namespace game::screens {
 

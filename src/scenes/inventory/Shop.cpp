@@ -9,7 +9,7 @@
 #include "inventory/window/InventoryView.h"
 #include "player/items/DefaultItem.h"
 #include "scenes/ads/Rewards.h"
-#include "scenes/inventory/Parts.h"
+#include "scenes/inventory/Builders.h"
 
 namespace game::screens {
 

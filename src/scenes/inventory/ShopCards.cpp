@@ -4,7 +4,7 @@
 #include "player/items/ArmorItem.h"
 #include "player/items/DefaultItem.h"
 #include "player/items/WeaponItem.h"
-#include "scenes/inventory/Parts.h"
+#include "scenes/inventory/Builders.h"
 #include "scenes/templates/Items.h"
 
 namespace game::screens {

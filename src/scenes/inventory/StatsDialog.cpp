@@ -1,6 +1,6 @@
 #include "inventory/shop/ScrollViewController.h"
 #include "inventory/shop/StatsPanel.h"
-#include "scenes/inventory/Parts.h"
+#include "scenes/inventory/Builders.h"
 #include "scenes/templates/Items.h"
 
 #include <map>

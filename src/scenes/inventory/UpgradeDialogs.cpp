@@ -3,7 +3,7 @@
 #include "inventory/upgrades/AmmoUpgradePanel.h"
 #include "inventory/upgrades/UpgradeInfoPanel.h"
 #include "scenes/ads/Rewards.h"
-#include "scenes/inventory/Parts.h"
+#include "scenes/inventory/Builders.h"
 
 namespace game::screens {
 

@@ -4,7 +4,7 @@
 #include "player/buffs/PMIItem.h"
 #include "player/weapons/BaseGrenade.h"
 #include "player/weapons/BulletModel.h"
-#include "scenes/inventory/Parts.h"
+#include "scenes/inventory/Builders.h"
 #include "scenes/templates/Items.h"
 
 namespace game::screens {
