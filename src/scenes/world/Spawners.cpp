@@ -30,8 +30,6 @@ std::string RowForFloor(const Data& row, int stage) {
 /// In the files a row holds until the next one begins; a spawner wants one for every floor.
 Data ReadBalanceTable(const std::string& path) {
     const std::vector<Data> rows = Data::Load(path)["stage_balance"].Items();
-    if (rows.empty() || rows.front()["stage"].Int() != 1)
-        Data::Load(path)["stage_balance"].Fail("has to begin at floor 1");
     std::string filled;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int end = i + 1 < rows.size() ? rows[i + 1]["stage"].Int() : AdminCmds::LAST_STAGE + 1;
