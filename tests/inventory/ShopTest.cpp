@@ -146,6 +146,27 @@ TEST_F(ShopTest, LevelsArePaidForUpToTheHighest) {
     EXPECT_EQ(Inventory().GetMaxWeight(), Item("LeatherJacket").ItemStats->MaxWeight);
 }
 
+TEST_F(ShopTest, AGunsFiguresIncludeTheSelectedAmmunitionAndLeadToItsRow) {
+    StartGame(Saved("", {"GuardPistol"}, {{"AmmoTypeSlotGuardPistol1", 1}}));
+    Figures(Item("GuardPistol")).damage = 10;
+    items::Bullet("PistolBall").Stats->damage = 0;
+    items::Bullet("PistolHollow").Stats->damage = -3;
+    OpenShop("Weapons");
+    Tap(Item("GuardPistol").StatsButton);
+    EXPECT_EQ(Stats().Damage->GetText(), "10.0");
+    Tap(Stats().AmmoSlots[1]->ActionButton);
+    EXPECT_EQ(Stats().Damage->GetText(), "<color=#F37B7B>7</color>");
+
+    const Color plain = Row("PistolHollow").BackgroundImage->Color;
+    Tap("BuyAmmo");
+    Wait(1);
+    EXPECT_TRUE(IsShown("AmmoPage"));
+    EXPECT_NE(Row("PistolHollow").BackgroundImage->Color, plain);
+
+    Shop().ShowStats(Item("RiotShotgun"));
+    EXPECT_EQ(Inventory().GetSelectedBullet()->Stats->Name, "Buckshot");
+}
+
 TEST_F(ShopTest, TheStatsPanelActsOnTheItemThatItShows) {
     StartGame(Saved("LeatherJacket", {"Crowbar", "Machete"}));
     OpenShop("Weapons");
