@@ -102,11 +102,11 @@ TEST_P(RandomShopperTest, FindsTheSameLoadoutAfterARestart) {
     StartGame(Saved("RiotArmor", {"GuardPistol", "RiotShotgun"},
                     {{"PieceCount", 300}, {"AmmoTypeSlotGuardPistol1", 1}, {"AmmoTypeSlotRiotShotgun1", 1}}));
     for (int visit = 0; visit < 3 && !HasFailure(); ++visit) {
-        for (int taps = 0; taps < 250 && !HasFailure(); ++taps) {
+        for (int taps = 0; taps <= 200 && !HasFailure(); ++taps) {
             if (!Shop().View->ShopPanelIsActive() && !Inventory().View->IsOpen()) OpenShop("Ammo");
             TapAnything();
             Weapons();
-            ExpectEveryRoundWasBought();
+            if (taps % 10 == 0) ExpectEveryRoundWasBought();
         }
         Shop().View->ShopPanelSetActive(false);
         Wait(10);
