@@ -16,7 +16,7 @@ protected:
     static PMIItem& Pill(const std::string& name, float seconds) {
         auto& pill = Scenes::Create(name).Add<PMIItem>();
         pill.Name = name;
-        pill.Sprite = Sprite::Load("buffs/Steroids");
+        pill.Sprite = Sprite::Load("consumables/Steroids");
         pill.EffectTime = seconds;
         return pill;
     }
@@ -150,7 +150,7 @@ TEST_F(BuffTest, BuffsComeBackAfterARestartWithTheirTimeAndIconsPastABadRecord) 
     ASSERT_EQ(Buffs().ActiveBuffs().size(), 1);
     EXPECT_NEAR(Buffs().ActiveBuffs()[0]->RemainingTime, 38, 1);
     EXPECT_EQ(Buffs().AccuracyMultiplier, 1.5f);
-    EXPECT_EQ(First<BuffUI>().IconImage->Sprite.Name(), "buffs/Steroids");
+    EXPECT_EQ(First<BuffUI>().IconImage->Sprite.Name(), "consumables/Steroids");
     ASSERT_TRUE(WaitUntil([] { return Buffs().HasBuff("Blur"); }, 42));
     EXPECT_EQ(Buffs().AccuracyMultiplier, 0.5f);
 }

@@ -146,6 +146,19 @@ TEST_F(GunTest, ARoundByRoundReloadGivesWayToTheTrigger) {
     EXPECT_FALSE(Weapon().IsReloading);
 }
 
+TEST_F(GunTest, APressThatCameTooLateForOneReloadDoesNotBreakOffTheNext) {
+    StartWithPistol({.reload_speed = 2, .ammo = 4}, 0, 1);
+    Weapon().UseFullClipReload = false;
+    Tap("Fire");
+    Tap("Fire");
+    Wait(1);
+    ASSERT_EQ(Clip(), 1);
+    Inventory().Model->RestoreEquipedBullets(Weapon().EquipedBullet, 3);
+    Tap("Reload");
+    Wait(2);
+    EXPECT_EQ(Clip(), 4);
+}
+
 TEST_F(GunTest, AChangeOfWeaponEndsTheReloadOfTheWeaponThatBeganIt) {
     Wear("GuardVest");
     CarryGun("Magnum", "MagnumLead", 1, 20, 0);

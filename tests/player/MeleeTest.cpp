@@ -100,11 +100,32 @@ TEST_F(MeleeTest, AnAutomaticWeaponStrikesOnUntilTheBreathRunsOut) {
     EXPECT_TRUE(Player().Model->CanMove);
 }
 
-TEST_F(MeleeTest, WalkingEndsTheCombo) {
+TEST_F(MeleeTest, WalkingEndsTheComboUnlessTheThumbIsLiftedInTime) {
     StartWith({});
-    for (int i = 0; i < 3; ++i) Tap("Fire");
-    Hold("WalkRight", 1.5f);
-    EXPECT_EQ(Weapon().CurrentStirkesForLevel, 1);
+    for (const auto& [seconds, strikes] : {std::pair{1.5f, 1}, {0.03f, 2}}) {
+        Weapon().CurrentStirkesForLevel = 0;
+        for (int i = 0; i < 2; ++i) Tap("Fire");
+        Hold("WalkRight", seconds);
+        Wait(3);
+        EXPECT_EQ(Weapon().CurrentStirkesForLevel, strikes) << seconds;
+    }
+}
+
+TEST_F(MeleeTest, ALungeStopsAtAWallAndIsNotCarriedIntoAnotherRoom) {
+    StartWith({});
+    const Vec2 start = Hero().Position();
+    Hold("WalkLeft", 8);
+    const float wall = Hero().Position().x;
+    Combo(3);
+    EXPECT_NEAR(Hero().Position().x, wall, 0.05f);
+
+    for (int i = 0; i < 2; ++i) Tap("Fire");
+    ASSERT_TRUE(WaitUntil([] { return Weapons().ComboStage() == 2; }));
+    Step(2);
+    const Vec2 elsewhere = start + Vec2{200, 0};
+    Hero().SetPosition(elsewhere);
+    Wait(2);
+    EXPECT_FLOAT_EQ(Hero().Position().x, elsewhere.x);
 }
 
 TEST_F(MeleeTest, ALevelEarnedByStrikesIsNotGivenAgainOnTheNextFloor) {

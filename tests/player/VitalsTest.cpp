@@ -51,6 +51,7 @@ TEST_F(VitalsTest, ArmorTakesItsShareAndBreaksAtZero) {
 TEST_F(VitalsTest, GearThatDropsIsNoLongerOwned) {
     Wear("ExoArmor");
     Carry("Crowbar", 0);
+    Carry("FireAxe", 1);
     Carry("Machete", 2);
     CarryStack("Bandage", 2);
     CarryStack("Medkit", 3);
@@ -60,12 +61,13 @@ TEST_F(VitalsTest, GearThatDropsIsNoLongerOwned) {
     StartGame();
     const auto lying = Scenes::FindAll<LootableItemCollisionZone>().size();
 
-    SetArmor(0.01f, 1, 1);
+    const auto& armor = SetArmor(0.01f, 1, 1);
     Player().ReceiveDamage(5);
     // Enough to break it again in the same frame.
     Player().ReceiveDamage(9000);
     Step(4);
-    EXPECT_EQ(Scenes::FindAll<LootableItemCollisionZone>().size(), lying + 3);
+    EXPECT_EQ(Scenes::FindAll<LootableItemCollisionZone>().size(), lying + 4);
+    EXPECT_EQ(armor.CurrentDurability, armor.ItemStats->defense);
     EXPECT_EQ(Weapon().Name, "Crowbar");
     EXPECT_FALSE(Store::HasKey("MacheteBuyed"));
     EXPECT_EQ(Store::GetInt("MedkitBuyed"), 1);

@@ -18,7 +18,7 @@ bool PMIItem::Use() const {
 }
 
 Buff PMIItem::MakeBuff() const {
-    Buff buff{.Sprite = BuffSprite ? BuffSprite : Sprite,
+    Buff buff{.Sprite = Sprite,
               .Name = Name,
               .IsStackable = IsStackable,
               .IsNormalizer = IsNormalizer,

@@ -12,8 +12,6 @@ public:
     explicit PMIItem(Sound useSound = {}) : _useSound(useSound) {}
 
     engine::Sprite Sprite;
-    /// What the heads-up display shows while it works; `Sprite` when unset.
-    engine::Sprite BuffSprite;
     std::string Name;
     float EffectTime = 0;
     bool IsNormalizer = false;

@@ -1,6 +1,6 @@
 #include "player/buffs/PlayerBuffController.h"
 
-#include "engine/base/AppState.h"
+#include "core/SingleInstance.h"
 #include "engine/scene/Container.h"
 #include "player/hud/BuffUIController.h"
 #include "player/hud/PlayerStatsView.h"
@@ -10,7 +10,7 @@
 namespace game {
 
 Ref<PlayerBuffController> PlayerBuffController::Instance() {
-    return AppState<Ref<PlayerBuffController>>();
+    return SingleInstance::Of<PlayerBuffController>();
 }
 
 void PlayerBuffController::Inject(Container& container) {
@@ -18,10 +18,7 @@ void PlayerBuffController::Inject(Container& container) {
 }
 
 void PlayerBuffController::Awake() {
-    if (Instance())
-        Destroy(GetObject());
-    else
-        AppState<Ref<PlayerBuffController>>() = *this;
+    SingleInstance::Claim(*this);
 }
 
 void PlayerBuffController::OnDestroy() {
@@ -57,6 +54,7 @@ void PlayerBuffController::AddBuff(const std::shared_ptr<Buff>& newBuff) {
 Task<> PlayerBuffController::ApplyBuff(std::shared_ptr<Buff> buff) {
     UpdateBerserk();
     buffUIController->AddBuffToUI(buff, buff->IsBackslash).Forget();
+    // Saved first, because its effects may clear it at once, and the record has to go with it.
     SaveBuff(*buff);
     ApplyBuffEffects(buff);
     SaveMultipliers();

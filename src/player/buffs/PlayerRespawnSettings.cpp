@@ -21,7 +21,7 @@ Task<> PlayerRespawnSettings::Restore() {
     auto& model = *player->Model;
     model.RefreshStats();
     player->View->UpdateHealthBar(model.Stats->CurrentHealth, model.Stats->MaxHealth);
-    PlayerPresenter::SetZombieContacts(true);
+    player->SetZombieContacts(true);
     if (Store::HasKey(SaveKeys::PLAYER_HEALTH)) model.SetHealth(Store::GetInt(SaveKeys::PLAYER_HEALTH));
 
     co_await LoadMultipliersAsync();

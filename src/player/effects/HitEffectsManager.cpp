@@ -21,9 +21,9 @@ constexpr float CRITICAL_SCALE = 1.3f;
 
 } // namespace
 
-HitEffectsManager::HitEffectsManager(std::vector<EffectPool> effectPools, const Ref<Canvas>& effectsCanvas,
+HitEffectsManager::HitEffectsManager(std::vector<EffectPool> pools, const Ref<Canvas>& effectsCanvas,
                                      bool keepAcrossScenes)
-    : _keepAcrossScenes(keepAcrossScenes), _effectsCanvas(effectsCanvas), _effectPools(std::move(effectPools)) {}
+    : _keepAcrossScenes(keepAcrossScenes), _effectsCanvas(effectsCanvas), effectPools(std::move(pools)) {}
 
 Ref<HitEffectsManager> HitEffectsManager::Instance() {
     return SingleInstance::Of<HitEffectsManager>();
@@ -32,7 +32,7 @@ Ref<HitEffectsManager> HitEffectsManager::Instance() {
 void HitEffectsManager::SpawnHitEffect(HitEffectType type, Vec2 position, float rotation) {
     const auto effect = Take(type);
     if (!effect) {
-        Log::Warning("Effect pool for type {0} not found!", NameOf(type));
+        Log::Info("Effect pool for type {0} not found!", NameOf(type));
         return;
     }
     effect->SetPosition(position);
@@ -59,13 +59,11 @@ void HitEffectsManager::CancelAllEffects() {
     _globalCts.Renew();
 }
 
-Ref<Object> HitEffectsManager::SelectRandomTemplate(const std::vector<EffectVariation>& variations) {
+Ref<Object> HitEffectsManager::SelectRandomTemplate(const EffectPool& effects) {
+    const auto& variations = effects.variations;
     if (variations.empty()) return nullptr;
 
-    float totalWeight = 0;
-    for (const auto& variation : variations) totalWeight += variation.weight;
-    const float roll = Random::Cosmetic(0, totalWeight);
-
+    const float roll = Random::Cosmetic(0, effects.totalWeight);
     float sum = 0;
     for (const auto& variation : variations) {
         sum += variation.weight;
@@ -77,7 +75,7 @@ Ref<Object> HitEffectsManager::SelectRandomTemplate(const std::vector<EffectVari
 void HitEffectsManager::Awake() {
     if (!SingleInstance::Claim(*this)) return;
     if (_keepAcrossScenes) GetObject().KeepAcrossScenes();
-    for (const EffectPool& settings : _effectPools) _effectPoolsMap[settings.type] = MakePool(settings);
+    for (EffectPool& effects : effectPools) SetUp(effects);
 }
 
 void HitEffectsManager::OnDestroy() {
@@ -85,19 +83,22 @@ void HitEffectsManager::OnDestroy() {
     if (Instance().Get() == this) SingleInstance::Of<HitEffectsManager>() = nullptr;
 }
 
-std::unique_ptr<HitEffectsManager::Pool> HitEffectsManager::MakePool(const EffectPool& settings) {
-    const auto make = [this, variations = settings.variations] {
-        return Ref(Instantiate(*SelectRandomTemplate(variations), {.parent = GetObject(), .active = false}));
+void HitEffectsManager::SetUp(EffectPool& effects) {
+    effects.poolName = fmt::format("{0} pool", NameOf(effects.type));
+    for (const auto& variation : effects.variations) effects.totalWeight += variation.weight;
+    const auto make = [this, &effects] {
+        return Ref(Instantiate(*SelectRandomTemplate(effects), {.parent = GetObject(), .active = false}));
     };
-    return std::make_unique<Pool>(
+    effects.pool = std::make_shared<PoolBase<Ref<Object>>>(
         make, [](const Ref<Object>& effect) { effect->SetActive(true); },
         [](const Ref<Object>& effect) { effect->SetActive(false); },
-        [](const Ref<Object>& effect) { Destroy(*effect); }, settings.poolSize);
+        [](const Ref<Object>& effect) { Destroy(*effect); }, effects.poolSize);
+    effectPoolsMap[effects.type] = &effects;
 }
 
 Ref<Object> HitEffectsManager::Take(HitEffectType type) {
-    const auto pool = _effectPoolsMap.find(type);
-    return pool == _effectPoolsMap.end() ? nullptr : pool->second->Get();
+    const auto found = effectPoolsMap.find(type);
+    return found == effectPoolsMap.end() ? nullptr : found->second->pool->Get();
 }
 
 Task<> HitEffectsManager::FloatText(HitEffectType type, Vec2 anchor, float rotation, std::string text, bool isCritDmg,
@@ -126,7 +127,7 @@ Task<> HitEffectsManager::FloatText(HitEffectType type, Vec2 anchor, float rotat
 
 Task<> HitEffectsManager::ReturnLater(HitEffectType type, Ref<Object> effect, CancelToken token) {
     const Finally giveBack([&] {
-        if (!IsDestroyed() && effect) _effectPoolsMap.at(type)->Return(effect);
+        if (!IsDestroyed() && effect) effectPoolsMap.at(type)->pool->Return(effect);
     });
     co_await Delay(RETURN_SECONDS, token);
 }

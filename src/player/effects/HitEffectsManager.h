@@ -23,11 +23,14 @@ public:
         /// At least one.
         std::vector<EffectVariation> variations;
         int poolSize = 0;
+        // The manager sets these.
+        std::string poolName;
+        std::shared_ptr<PoolBase<Ref<Object>>> pool;
+        float totalWeight = 0;
     };
 
     /// Floating texts are placed under `effectsCanvas`.
-    HitEffectsManager(std::vector<EffectPool> effectPools, const Ref<Canvas>& effectsCanvas,
-                      bool keepAcrossScenes = false);
+    HitEffectsManager(std::vector<EffectPool> pools, const Ref<Canvas>& effectsCanvas, bool keepAcrossScenes = false);
 
     /// False when there is none.
     static Ref<HitEffectsManager> Instance();
@@ -46,15 +49,12 @@ public:
     /// Takes back at once all that waits for its return.
     void CancelAllEffects();
 
-    static Ref<Object> SelectRandomTemplate(const std::vector<EffectVariation>& variations);
-
 private:
-    using Pool = PoolBase<Ref<Object>>;
-
     void Awake() override;
     void OnDestroy() override;
 
-    std::unique_ptr<Pool> MakePool(const EffectPool& settings);
+    void SetUp(EffectPool& effects);
+    static Ref<Object> SelectRandomTemplate(const EffectPool& effects);
     /// False when no pool serves the type.
     Ref<Object> Take(HitEffectType type);
     Task<> FloatText(HitEffectType type, Vec2 anchor, float rotation, std::string text, bool isCritDmg,
@@ -63,8 +63,9 @@ private:
 
     bool _keepAcrossScenes;
     Ref<Canvas> _effectsCanvas;
-    std::vector<EffectPool> _effectPools;
-    std::map<HitEffectType, std::unique_ptr<Pool>> _effectPoolsMap;
+    std::vector<EffectPool> effectPools;
+    /// Points into `effectPools`.
+    std::map<HitEffectType, EffectPool*> effectPoolsMap;
     CancelSource _globalCts;
 };
 

@@ -23,26 +23,29 @@ float SpeedMultiplier() {
     return PlayerBuffController::Instance()->PlayerSpeedMultiplier;
 }
 
-void PassThroughZombies(bool pass) {
-    Physics::IgnoreLayerCollision(Physics::LayerNamed("Player"), Physics::LayerNamed("Zombie/NonBulletCollider"), pass);
-}
-
 } // namespace
 
 PlayerMovementPresenter::PlayerMovementPresenter(Body& body, PlayerAnimationView& animationView,
                                                  PlayerStatsView& statsView, PlayerModel& model,
                                                  IPlayerInputService& inputService)
-    : AnimationView(animationView), StatsView(statsView), Model(model), _body(body) {
-    inputService.OnMoveLeft.Subscribe(*this, [this] { StartWalking(-1); });
-    inputService.OnMoveRight.Subscribe(*this, [this] { StartWalking(1); });
-    inputService.OnMoveStop.Subscribe(*this, &PlayerMovementPresenter::StopWalking);
-    inputService.OnDoubleTapLeft.Subscribe(*this, [this] { TryDash(-1); });
-    inputService.OnDoubleTapRight.Subscribe(*this, [this] { TryDash(1); });
+    : AnimationView(animationView),
+      StatsView(statsView),
+      Model(model),
+      _body(body),
+      _inputService(inputService),
+      playerLayer(Physics::LayerNamed("Player")),
+      enemyColliderLayer(Physics::LayerNamed("Zombie/NonBulletCollider")) {
+    _inputService.OnMoveLeft.Subscribe(*this, [this] { StartWalking(-1); });
+    _inputService.OnMoveRight.Subscribe(*this, [this] { StartWalking(1); });
+    _inputService.OnMoveStop.Subscribe(*this, &PlayerMovementPresenter::StopWalking);
+    _inputService.OnDoubleTapLeft.Subscribe(*this, [this] { TryDash(-1); });
+    _inputService.OnDoubleTapRight.Subscribe(*this, [this] { TryDash(1); });
 }
 
 void PlayerMovementPresenter::StartWalking(float directionX) {
     if (Model->CanMove) {
-        _movementDirection = directionX;
+        _isMovingLeft = directionX < 0;
+        _isMovingRight = directionX > 0;
         AnimationView->SetDirection({directionX, 0});
     } else if (Model->UseMeleeWeapon) {
         // This is how the combo learns that he wants to walk on.
@@ -52,7 +55,8 @@ void PlayerMovementPresenter::StartWalking(float directionX) {
 }
 
 void PlayerMovementPresenter::StopWalking() {
-    _movementDirection = 0;
+    _isMovingLeft = _isMovingRight = false;
+    // `Move` does not run during a strike, and the combo would take him for walking still.
     if (Model->UseMeleeWeapon) AnimationView->SetMovementSpeed(0);
 }
 
@@ -61,9 +65,10 @@ void PlayerMovementPresenter::TryDash(float directionX) {
 }
 
 void PlayerMovementPresenter::Tick() {
+    _movementDirection = {_isMovingLeft ? -1 : _isMovingRight ? 1 : 0, 0};
     // He looks the way that he would shoot, even after a tap too short to move him.
     if (Model->Stats->CanRotate && !Model->Died) UpdateCharacterDirection(AnimationView->Direction.x);
-    Move(_movementDirection);
+    Move(_movementDirection.x);
     StatsView->ReduceTiredness(Time::Delta() * StatsView->TirednessReducePower, true);
 }
 
@@ -92,11 +97,16 @@ Task<> PlayerMovementPresenter::Dash(Vec2 direction) {
     const float seconds = _body->LinearDrag() > 0 ? DASH_DECAY / _body->LinearDrag() : DRAGLESS_DASH_SECONDS;
     _body->SetVelocity(direction * strength);
     PassThroughZombies(true);
-    co_await Delay(seconds);
+    co_await Delay(seconds, _soruce.Token());
     PassThroughZombies(false);
 
-    if (const float rest = cooldown - seconds; rest >= COOLDOWN_LEAD) co_await Delay(rest - COOLDOWN_LEAD);
+    if (const float rest = cooldown - seconds; rest >= COOLDOWN_LEAD)
+        co_await Delay(rest - COOLDOWN_LEAD, _soruce.Token());
     _mayDash = true;
+}
+
+void PlayerMovementPresenter::PassThroughZombies(bool pass) const {
+    Physics::IgnoreLayerCollision(playerLayer, enemyColliderLayer, pass);
 }
 
 } // namespace game

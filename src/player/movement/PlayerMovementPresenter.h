@@ -30,10 +30,16 @@ private:
     void StartWalking(float directionX);
     void StopWalking();
     void TryDash(float directionX);
+    void PassThroughZombies(bool pass) const;
 
     Ref<Body> _body;
-    /// -1 or 1 while a walk button is held.
-    float _movementDirection = 0;
+    Vec2 _movementDirection{0, 0};
+    bool _isMovingLeft = false;
+    bool _isMovingRight = false;
+    IPlayerInputService& _inputService;
+    CancelSource _soruce;
+    const Layer playerLayer;
+    const Layer enemyColliderLayer;
     bool _mayDash = true;
 };
 

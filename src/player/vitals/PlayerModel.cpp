@@ -69,8 +69,7 @@ Task<> PlayerModel::ReceiveDamage(float damage, Ref<PlayerPresenter> player, boo
         const float wear = armor->ItemStats->armor_resist * damage;
         armor->CurrentDurability = std::clamp(armor->CurrentDurability - wear, 0.0f, MAX_ARMOR_DURABILITY);
         OnArmorChanged.Raise(armor->CurrentDurability);
-        // A second break within the first one's frame would drop the same gear twice.
-        if (armor->CurrentDurability <= 0 && !armor->IsDefault() && !_isBreakingArmor) {
+        if (armor->CurrentDurability <= 0 && !armor->IsDefault()) {
             co_await BreakArmor(armor, player);
             if (Died) co_return;
         }
@@ -85,13 +84,14 @@ Task<> PlayerModel::ReceiveDamage(float damage, Ref<PlayerPresenter> player, boo
 }
 
 Task<> PlayerModel::BreakArmor(Ref<ArmorItem> armor, Ref<PlayerPresenter> player) {
-    _isBreakingArmor = true;
+    armor->CurrentDurability = float(armor->ItemStats->defense);
+    // A second break within the first one's frame would drop the same gear twice.
+    if (std::exchange(_isBreakingArmor, true)) co_return;
     const Finally done([this] { _isBreakingArmor = false; });
     const bool crafted = IsCraftedArmor(armor->Name);
     SaveData::RemoveKey(armor->Name + SaveKeys::EQUIPED_ITEM);
     SaveData::RemoveKey(armor->Name + (crafted ? SaveKeys::CRAFTED_ITEM : SaveKeys::BUYED_ITEM));
     if (crafted) armor->GetObject().SetActive(false);
-    armor->CurrentDurability = float(armor->ItemStats->defense);
 
     const auto defaultArmor = player->Inventory->GetDefaultArmor();
     co_await NextFrame();

@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 
-// The first slot of each kind is the player's own, whatever he wears.
+// While the inventory window is shut all its slots count as closed. The first of each kind is the player's own.
 constexpr int KEPT_WEAPON_SLOT = 0;
 constexpr int KEPT_CONSUMABLE_SLOT = 4;
 constexpr int KEPT_GRENADE_SLOT = 8;
@@ -35,7 +35,7 @@ Task<Ref<LootableItemCollisionZone>> LoadPickup(const char* folder, const std::s
 Task<> PlayerModel::DropEquipedWeapons(Ref<PlayerPresenter> player) {
     const auto inventory = player->Inventory;
     std::vector<Ref<WeaponItem>> weapons;
-    for (const auto& slot : inventory->GetSlotsInactiveBySelf<WeaponSlot>())
+    for (const auto& slot : inventory->GetInactiveSlotsByTypeInHierarchy<WeaponSlot>())
         if (const auto weapon = slot->Item.As<WeaponItem>(); weapon && slot->Id != KEPT_WEAPON_SLOT)
             weapons.push_back(weapon);
 
@@ -55,7 +55,7 @@ Task<> PlayerModel::DropEquipedWeapons(Ref<PlayerPresenter> player) {
 Task<> PlayerModel::DropEquipedGrenades(Ref<PlayerPresenter> player) {
     const auto inventory = player->Inventory;
     std::vector<Ref<BaseGrenade>> grenades;
-    for (const auto& slot : inventory->GetSlotsInactiveBySelf<GrenadeSlot>())
+    for (const auto& slot : inventory->GetInactiveSlotsByTypeInHierarchy<GrenadeSlot>())
         if (slot->GrenadeItem && slot->Id != KEPT_GRENADE_SLOT) grenades.push_back(slot->GrenadeItem);
 
     for (const auto& grenade : grenades) {

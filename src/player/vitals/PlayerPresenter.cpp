@@ -26,10 +26,6 @@ constexpr Color REVIVED_COLOR{0.7f, 0.63f, 0.63f, 1};
 constexpr float BLINK_INTERVAL = 0.2f;
 constexpr float BLINK_ALPHA = 0.1f;
 
-void SetContact(std::string_view zombieLayer, bool meet) {
-    Physics::IgnoreLayerCollision(Physics::LayerNamed("Player"), Physics::LayerNamed(zombieLayer), !meet);
-}
-
 } // namespace
 
 PlayerPresenter::PlayerPresenter(PlayerModel& model, PlayerStatsView& statsView, PlayerAnimationView& animationView,
@@ -38,7 +34,10 @@ PlayerPresenter::PlayerPresenter(PlayerModel& model, PlayerStatsView& statsView,
       View(statsView),
       AnimationView(animationView),
       Inventory(inventory),
-      AnimationOverrideManager(overrideManager) {
+      AnimationOverrideManager(overrideManager),
+      playerLayer(Physics::LayerNamed("Player")),
+      enemyLayer(Physics::LayerNamed("Zombie/ZombieMain")),
+      enemyAttackZoneLayer(Physics::LayerNamed("Zombie/ZombieAttackZone")) {
     View->SetBaseHealth(model.Stats->CurrentHealth, model.Stats->MaxHealth);
     View->SetBaseArmor(float(inventory.Model->GetCurrentArmorDefense()), float(inventory.Model->GetMaxArmorDefense()));
     model.OnHealthChanged.Subscribe(*this, &PlayerPresenter::HandleHealthChanged);
@@ -88,7 +87,7 @@ void PlayerPresenter::HandleDie() {
     Model->ReceiveDamage(ARMOR_DRAINING_DAMAGE, *this, true).Forget();
     SaveData::RemoveKey(SaveKeys::PLAYER_HEALTH);
     View->DeathPanelSetActive(true).Forget();
-    SetContact("Zombie/ZombieAttackZone", false);
+    Physics::IgnoreLayerCollision(playerLayer, enemyAttackZoneLayer, true);
 }
 
 void PlayerPresenter::RevivePlayer() {
@@ -104,7 +103,7 @@ Task<> PlayerPresenter::SetInvinsible(int delay) {
     _blinkingCts.Renew();
     const CancelSource source = CancelSource::Linked(_blinkingCts.Token(), AnimationOverrideManager->DestroyToken());
     const auto sprite = View->GetPlayerSprite();
-    const Finally end([&sprite] {
+    const Finally end([this, &sprite] {
         SetZombieContacts(true);
         if (sprite) sprite->Color = REVIVED_COLOR;
     });
@@ -120,9 +119,9 @@ Task<> PlayerPresenter::SetInvinsible(int delay) {
     }
 }
 
-void PlayerPresenter::SetZombieContacts(bool meet) {
-    SetContact("Zombie/ZombieMain", meet);
-    SetContact("Zombie/ZombieAttackZone", meet);
+void PlayerPresenter::SetZombieContacts(bool meet) const {
+    Physics::IgnoreLayerCollision(playerLayer, enemyLayer, !meet);
+    Physics::IgnoreLayerCollision(playerLayer, enemyAttackZoneLayer, !meet);
 }
 
 } // namespace game

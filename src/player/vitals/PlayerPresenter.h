@@ -35,9 +35,12 @@ public:
     /// Zombies cannot touch him for this many seconds.
     Task<> SetInvinsible(int delay);
     /// Whether zombies and their blows meet the player.
-    static void SetZombieContacts(bool meet);
+    void SetZombieContacts(bool meet) const;
 
 private:
+    const Layer playerLayer;
+    const Layer enemyLayer;
+    const Layer enemyAttackZoneLayer;
     CancelSource _blinkingCts;
     int lastUsedWeaponID = 0;
 };

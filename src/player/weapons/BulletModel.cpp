@@ -34,11 +34,6 @@ float RollCriticalFactor() {
     return PLAIN_CRITICAL;
 }
 
-Vec2 Heading(const Object& object) {
-    const float angle = Radians(object.Rotation());
-    return {std::cos(angle), std::sin(angle)};
-}
-
 } // namespace
 
 void BulletModel::Awake() {
@@ -104,14 +99,12 @@ Task<> BulletModel::MoveInArc(CancelToken token) {
         _arcTimer += Time::Delta();
         const float share = _arcTimer / ArcDuration;
         object.Move(CalculateArcPoint(_startPosition, _targetPosition, share) - object.Position());
-        if (share < 1) {
-            const Vec2 direction = TravelDirection();
-            object.SetRotation(Degrees(std::atan2(direction.y, direction.x)));
-        }
+        if (share < 1) object.SetRotation(Heading(TravelDirection()));
         co_await NextFrame(token);
     }
-    co_await WaitUntil([] { return Time::Delta() > 0; }, token);
-    const Vec2 step = Heading(object) * (ArcDistance / ArcDuration * Time::Delta());
+    // A step taken from a paused frame would leave it hanging in the air.
+    while (Time::Delta() == 0) co_await NextFrame(token);
+    const Vec2 step = Direction(object.Rotation()) * (ArcDistance / ArcDuration * Time::Delta());
     while (true) {
         object.Move(step);
         co_await NextFrame(token);
@@ -129,7 +122,7 @@ Vec2 BulletModel::TravelDirection() const {
 }
 
 std::vector<Vec2> BulletModel::ArcPreview() const {
-    const Vec2 from = GetObject().Position(), to = from + Heading(GetObject()) * ArcDistance;
+    const Vec2 from = GetObject().Position(), to = from + Direction(GetObject().Rotation()) * ArcDistance;
     std::vector<Vec2> points;
     for (int i = 0; i <= PreviewResolution; ++i)
         points.push_back(CalculateArcPoint(from, to, float(i) / float(PreviewResolution)));

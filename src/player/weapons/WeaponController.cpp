@@ -19,9 +19,22 @@
 
 namespace game {
 
-WeaponController::WeaponController(const Controls& controls) : _controls(controls) {}
+WeaponController::WeaponController(const Controls& controls)
+    : _currentSlot(controls.currentSlot),
+      _weaponStrikesFillAmount(controls.weaponStrikesFillAmount),
+      _reloadButton(controls.reloadButton) {}
 
 WeaponController::~WeaponController() = default;
+
+void WeaponController::Configure(const Settings& settings) {
+    _player = settings.player;
+    _poolParent = settings.poolParent;
+    _endReloadSound = settings.endReloadSound;
+    _attackCooldown = settings.attackCooldown;
+    _maxComboCount = settings.maxComboCount;
+    _comboResetTime = settings.comboResetTime;
+    _backstepStage = settings.backstepStage;
+}
 
 void WeaponController::Inject(Container& container) {
     View = container.Resolve<PlayerAnimationView>();
@@ -30,7 +43,7 @@ void WeaponController::Inject(Container& container) {
 }
 
 void WeaponController::Awake() {
-    auto& fireControl = *_controls.currentSlot->SlotButton;
+    auto& fireControl = *_currentSlot->SlotButton;
     fireControl.OnPress.Subscribe(*this, &WeaponController::PressFire);
     fireControl.OnRelease.Subscribe(*this, [this] { _isHolding = false; });
     fireControl.OnExit.Subscribe(*this, [this] { _isHolding = false; });
@@ -47,9 +60,10 @@ PlayerStatsView& WeaponController::StatsView() const {
 
 void WeaponController::Initialize(InventoryPresenter& inventory) {
     Inventory = inventory;
+    _lastClickTime = 0;
     if (_reloadSource.IsCancelled()) _reloadSource = {};
     if (_attackSource.IsCancelled()) _attackSource = {};
-    _controls.reloadButton->OnClick.Rebind(*this, [this] {
+    _reloadButton->OnClick.Rebind(*this, [this] {
         if (!MayReload()) return;
         ReloadByButton = true;
         StartReload(0, 0).Forget();
@@ -65,7 +79,6 @@ Task<> WeaponController::InitializeWeapon(Ref<BaseItem> item) {
     View->UpdateAnimationState(Weapon ? Weapon->ID : PlayerAnimationView::NO_WEAPON);
     ChangeFireButtonColor();
     if (!Weapon) {
-        _controls.weaponStrikesFillAmount->SetFillAmount(0);
         SafelyCancelReload();
         EndReload();
         co_return;
@@ -80,7 +93,7 @@ Task<> WeaponController::InitializeWeapon(Ref<BaseItem> item) {
         if (_bulletPool) _bulletPool->Clear(false);
         InitializePool(PoolSize());
     } else {
-        _meeleWeaponCollizionZone = _settings.player->GetObject().GetInChildren<MeeleWeaponCollizionZone>();
+        _meeleWeaponCollizionZone = _player->GetObject().GetInChildren<MeeleWeaponCollizionZone>();
         if (!_meeleWeaponCollizionZone) co_return;
         _meeleWeaponCollizionZone->InitializeWeapon(Weapon);
     }
@@ -97,7 +110,7 @@ bool WeaponController::HoldsMeleeWeapon() const {
 }
 
 bool WeaponController::FireControlWorks() const {
-    return Weapon && _controls.currentSlot->SlotButton->Interactable && !PlayerModel->Died;
+    return Weapon && _currentSlot->SlotButton->Interactable && !PlayerModel->Died;
 }
 
 void WeaponController::PressFire() {
@@ -159,11 +172,11 @@ void WeaponController::CountStrike() {
 
 void WeaponController::UpdateStrikesFill(const WeaponItem& weapon) {
     const float needed = weapon.ItemStats->strikes_for_level;
-    _controls.weaponStrikesFillAmount->SetFillAmount(needed > 0 ? float(weapon.CurrentStirkesForLevel) / needed : 1);
+    _weaponStrikesFillAmount->SetFillAmount(needed > 0 ? float(weapon.CurrentStirkesForLevel) / needed : 1);
 }
 
 void WeaponController::ChangeFireButtonColor() {
-    _controls.currentSlot->SlotButton->Image->Color = Weapon && Weapon->IsBroken() ? colors::RED : colors::WHITE;
+    _currentSlot->SlotButton->Image->Color = Weapon && Weapon->IsBroken() ? colors::RED : colors::WHITE;
 }
 
 void WeaponController::UpdateAmmoUI() {

@@ -38,11 +38,11 @@ public:
         Ref<Object> poolParent;
         Sound endReloadSound;
         /// Between two melee strikes.
-        float attackCooldown = 0.5f;
-        int maxComboCount = 3;
-        float comboResetTime = 1;
+        float attackCooldown;
+        int maxComboCount;
+        float comboResetTime;
         /// A combo that ends at this stage steps back.
-        int backstepStage = 2;
+        int backstepStage;
     };
 
     explicit WeaponController(const Controls& controls);
@@ -58,7 +58,7 @@ public:
     /// Bullets have left the muzzle.
     Event<> OnShot;
 
-    void Configure(const Settings& settings) { _settings = settings; }
+    void Configure(const Settings& settings);
     PlayerStatsView& StatsView() const;
     Ref<WeaponItem> GetWeapon() const { return Weapon; }
     /// The strikes of the current combo.
@@ -142,17 +142,28 @@ private:
     Task<> ReloadBulletWithInterruption(float duration);
     void InterruptReloadAndShoot();
 
-    Controls _controls;
-    Settings _settings;
+    Ref<OuterSlot> _currentSlot;
+    Ref<Image> _weaponStrikesFillAmount;
+    Ref<Button> _reloadButton;
+    Ref<Body> _player;
+    Ref<Object> _poolParent;
+    Sound _endReloadSound;
     Ref<PlayerStatsView> _playerStatsView;
     std::unique_ptr<PoolBase<Ref<BulletModel>>> _bulletPool;
     CancelSource _reloadSource;
     CancelSource _attackSource;
     bool _isHolding = false;
     bool _isShooting = false;
+    bool _isAnimatingAttack = false;
+    double _lastClickTime = 0;
+    double _lastShotTime = 0;
     /// The fire control was pressed during a round-by-round reload.
     bool _wantToShoot = false;
 
+    float _attackCooldown = 0.5f;
+    int _maxComboCount = 3;
+    float _comboResetTime = 1;
+    int _backstepStage = 2;
     Ref<MeeleWeaponCollizionZone> _meeleWeaponCollizionZone;
     /// Strikes that were asked for and not yet begun.
     int _attackBuffer = 0;

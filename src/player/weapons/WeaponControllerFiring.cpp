@@ -33,7 +33,7 @@ void WeaponController::InitializePool(int preloadCount) {
     _bulletPool.reset();
     if (!Weapon || !Weapon->EquipedBullet) return;
     _bulletPool = std::make_unique<PoolBase<Ref<BulletModel>>>(
-        [this] { return Ref(Instantiate(*Weapon->EquipedBullet, {.parent = _settings.poolParent, .active = false})); },
+        [this] { return Ref(Instantiate(*Weapon->EquipedBullet, {.parent = _poolParent, .active = false})); },
         [](const Ref<BulletModel>& bullet) { bullet->GetObject().SetActive(true); },
         [](const Ref<BulletModel>& bullet) { bullet->GetObject().SetActive(false); }, Discard, preloadCount);
 }
@@ -75,14 +75,17 @@ Task<> WeaponController::DoShooting() {
         co_await FireShot(interval - lateness);
         lateness = std::clamp(float(Time::Now() - due), 0.0f, interval / 2);
     }
+    _isAnimatingAttack = false;
     PlayerModel->ResumeMove(false);
     if (weapon->LockOuterSlots) LockOuterSlots(false, false);
 }
 
 Task<> WeaponController::FireShot(float seconds) {
+    _isAnimatingAttack = true;
     PlayerModel->StopMove(false);
     View->CallAttackAnimation("Attack");
     _playerStatsView->AddTirednessFromAction(Weapon->ItemStats->tiredness);
+    _lastShotTime = Time::Now();
     co_await Delay(std::max(seconds, 0.0f), _attackSource.Token());
 }
 
@@ -100,6 +103,7 @@ void WeaponController::Shoot() {
     weapon.RemoveDurability(weapon.EquipedBullet->Stats->DurabilityCostPerBullet);
     UpdateAmmoUI();
     CountStrike();
+    _lastShotTime = Time::Now();
     if (weapon.IsBroken()) {
         ChangeFireButtonColor();
         _isHolding = false;

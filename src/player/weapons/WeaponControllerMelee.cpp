@@ -19,13 +19,15 @@ constexpr float FOLLOW_THROUGH_SECONDS = 0.2f;
 constexpr float WALK_AWAY_WINDOW_SECONDS = 0.1f;
 constexpr float USUAL_STEP_BACK_SECONDS = 0.5f;
 constexpr float STEP_BACK_EXTRA_SECONDS = 0.25f;
+/// A player who is farther than this from the end of his step has been taken to another room.
+constexpr float LONGEST_STEP = 10;
 
 } // namespace
 
 void WeaponController::Update() {
     if (!_isComboActive) return;
     _comboResetTimer += Time::Delta();
-    if (_comboResetTimer < _settings.comboResetTime) return;
+    if (_comboResetTimer < _comboResetTime) return;
     ResetCombo().Forget();
     PlayerModel->ResumeMove(false);
     PlayerModel->ResumeRotate();
@@ -90,7 +92,7 @@ Task<bool> WeaponController::Strike() {
     CountStrike();
     ChangeFireButtonColor();
     LockOuterSlots(true, false);
-    if (_comboStage > _settings.maxComboCount) {
+    if (_comboStage > _maxComboCount) {
         if (!_isHolding) co_return false;
         // An automatic weapon goes straight on to its next combo.
         co_await ResetCombo();
@@ -107,12 +109,12 @@ Task<bool> WeaponController::Strike() {
     co_await Delay(FOLLOW_THROUGH_SECONDS, token);
     if (co_await CheckForMovementInput(WALK_AWAY_WINDOW_SECONDS)) co_return false;
     if (_attackBuffer == 0 && !_isHolding) co_return false;
-    co_await Delay(_settings.attackCooldown, token);
+    co_await Delay(_attackCooldown, token);
     co_return true;
 }
 
 bool WeaponController::CanPerformAttack() const {
-    return Time::Now() >= _lastAttackTime + _settings.attackCooldown;
+    return Time::Now() >= _lastAttackTime + _attackCooldown;
 }
 
 void WeaponController::PlayComboAnimation(int stage) {
@@ -120,7 +122,7 @@ void WeaponController::PlayComboAnimation(int stage) {
 }
 
 Task<> WeaponController::PerformComboStep() {
-    _lastPosition = _settings.player->GetObject().Position();
+    _lastPosition = _player->GetObject().Position();
     if (_comboStage < 2) co_return;
     const float distance = PlayerModel->Stats->StepImpact * PlayerBuffController::Instance()->StepMultiplier;
     const Vec2 target = GetSafeMovePosition(_lastPosition, Normalized(View->Direction), distance);
@@ -133,7 +135,7 @@ Vec2 WeaponController::GetSafeMovePosition(Vec2 start, Vec2 direction, float max
 }
 
 Task<> WeaponController::MovePlayerSmooth(Vec2 start, Vec2 end, float duration) {
-    const auto body = _settings.player;
+    const auto body = _player;
     if (!View || !body) {
         Log::Warning("Required components missing for MovePlayerSmooth");
         co_return;
@@ -144,7 +146,7 @@ Task<> WeaponController::MovePlayerSmooth(Vec2 start, Vec2 end, float duration) 
     body->SetType(BodyType::Kinematic);
     try {
         float elapsed = 0;
-        while (elapsed < duration) {
+        while (elapsed < duration && Distance(body->GetObject().Position(), end) < LONGEST_STEP) {
             const float t = Clamp01(elapsed / duration);
             body->MovePosition(Lerp(start, end, t * t * (3 - 2 * t)));
             elapsed += Time::Delta();
@@ -168,7 +170,7 @@ Task<bool> WeaponController::CheckForMovementInput(float windowDuration) {
 
 Task<> WeaponController::ResetCombo() {
     _isComboActive = false;
-    if (_comboStage == _settings.backstepStage && _settings.player && !PlayerModel->Died) co_await StepBack();
+    if (_comboStage == _backstepStage && _player && !PlayerModel->Died) co_await StepBack();
     View->SetTrigger("ComboFinish");
     co_await WaitWhilePlaying("ComboFinish");
 
@@ -184,7 +186,7 @@ Task<> WeaponController::StepBack() {
     const float clipSeconds = View->GetAnimationTime("ComboStepBack");
     const float seconds = (clipSeconds > 0 ? clipSeconds : USUAL_STEP_BACK_SECONDS) + STEP_BACK_EXTRA_SECONDS;
     try {
-        co_await MovePlayerSmooth(_settings.player->GetObject().Position(), _lastPosition, seconds);
+        co_await MovePlayerSmooth(_player->GetObject().Position(), _lastPosition, seconds);
         co_await WaitWhilePlaying("ComboStepBack");
     } catch (const Cancelled&) {
         Log::Info("Backstep movement was cancelled");

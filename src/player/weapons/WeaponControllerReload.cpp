@@ -77,7 +77,7 @@ Task<> WeaponController::BeginReloadProcess(float reloadTime) {
         weapon->SaveClipCount(true);
     });
     Weapon->IsReloading = true;
-    if (const auto image = _controls.currentSlot->ReloadImage) TweenAnimationManager::InitReloadImage(*image);
+    if (const auto image = _currentSlot->ReloadImage) TweenAnimationManager::InitReloadImage(*image);
 
     const int count = std::min(Weapon->UseFullClipReload ? RoomInClip(*Weapon) : 1, CarriedBullets());
     if (count < 1) co_return;
@@ -94,7 +94,7 @@ Task<> WeaponController::BeginReloadProcess(float reloadTime) {
 
 Task<> WeaponController::ReloadFullClip(int count, float reloadTime, CancelToken token) {
     const float seconds = reloadTime > 0 ? reloadTime : ClipSeconds(*Weapon);
-    co_await TweenAnimationManager::ReloadAnimation(seconds, _controls.currentSlot->ReloadImage, token);
+    co_await TweenAnimationManager::ReloadAnimation(seconds, _currentSlot->ReloadImage, token);
     token.ThrowIfCancelled();
     _playerStatsView->PlayOneShotSound(Weapon->ReloadSound, false);
     co_await NextFrame(token);
@@ -130,7 +130,7 @@ bool WeaponController::WantsToShoot() const {
 }
 
 Task<> WeaponController::ReloadWithLightChecks(float duration, CancelToken token) {
-    const Task<> fill = TweenAnimationManager::ReloadAnimation(duration, _controls.currentSlot->ReloadImage, token);
+    const Task<> fill = TweenAnimationManager::ReloadAnimation(duration, _currentSlot->ReloadImage, token);
     co_await WhenAny(fill, LightCheck(duration, token));
 }
 
@@ -143,7 +143,7 @@ Task<> WeaponController::LightCheck(float duration, CancelToken token) {
 }
 
 Task<> WeaponController::ReloadBulletWithInterruption(float duration) {
-    const auto image = _controls.currentSlot->ReloadImage;
+    const auto image = _currentSlot->ReloadImage;
     TweenAnimationManager::InitReloadImage(*image);
     float elapsed = 0;
     while (elapsed < duration) {
@@ -171,11 +171,11 @@ void WeaponController::CancelReload() {
         SafelyCancelReload();
         Inventory->SetOuterSlotsInteractable(true);
     }
-    if (_settings.endReloadSound) AdminCmds::PlayOneShotSound(_settings.endReloadSound, true);
+    if (_endReloadSound) AdminCmds::PlayOneShotSound(_endReloadSound, true);
 }
 
 void WeaponController::SafelyEndReload() {
-    if (const auto image = _controls.currentSlot->ReloadImage) TweenAnimationManager::DisableReloadImage(*image);
+    if (const auto image = _currentSlot->ReloadImage) TweenAnimationManager::DisableReloadImage(*image);
     if (!Inventory) return;
     Inventory->SetOuterSlotsInteractable(true);
     if (Weapon) Weapon->IsReloading = false;

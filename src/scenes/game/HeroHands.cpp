@@ -64,6 +64,7 @@ void HeroHands::Hold(const Ref<WeaponItem>& weapon) {
     _flash = Emitter(look["flash"], muzzle);
     _casing = Emitter(look["casing"], {EJECTOR_X, muzzle.y});
     _shake = look["shake"].Float(0);
+    _swing = weapon->IsRanged() ? Sound() : Sound::Load("weapons/" + weapon->Name + "_swing");
 }
 
 void HeroHands::HoldGrenade() {
@@ -88,7 +89,7 @@ void HeroHands::ShowShot() const {
 }
 
 void HeroHands::PlaySwingSound() const {
-    if (_weapons->Weapon) _weapons->StatsView().PlayOneShotSound(_weapons->Weapon->SlashSound, true);
+    _weapons->StatsView().PlayOneShotSound(_swing, true);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Particles.h"
 
 #include <map>
@@ -36,6 +37,7 @@ private:
     Ref<Particles> _flash;
     Ref<Particles> _casing;
     float _shake = 0;
+    Sound _swing;
 };
 
 } // namespace game

@@ -42,7 +42,6 @@ void BuildConsumable(Object& object, const std::string& name) {
     auto& item = object.Add<PMIItem>(Sound::Load(entry["sound"].String("consumables/" + name)));
     item.Name = name;
     item.Sprite = PictureOf(entry, "consumables", name);
-    item.BuffSprite = Sprite::Load("buffs/" + name);
     item.EffectTime = entry["seconds"].Float(0);
     item.IsStackable = bool(entry["stacks"]);
     item.MaxStack = entry["stacks"].Float(1);

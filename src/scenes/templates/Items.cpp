@@ -104,10 +104,7 @@ WeaponItem& AddWeapon(Object& object, const std::string& name) {
     weapon.KnockbackMultiplier = entry["knockback"].Float(1);
     weapon.ActionPointPosition = Data::Load("animation/grips.json")[name]["muzzle"].Vector();
     weapon.AttackSound = Sound::Load("weapons/" + name + "_attack");
-    if (!entry["ammunition"]) {
-        weapon.SlashSound = Sound::Load("weapons/" + name + "_swing");
-        return weapon;
-    }
+    if (!entry["ammunition"]) return weapon;
 
     for (const auto& type : entry["ammunition"].Items()) weapon.BulletTypes.emplace_back(Bullet(type.String()));
     // Rounds start at the hero's chest, hidden by the gun, or they would begin beyond a zombie who stands against him.
