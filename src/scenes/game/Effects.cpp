@@ -47,7 +47,7 @@ Task<> DestroyAfter(Ref<Object> object, float seconds) {
 HitEffectsManager::EffectPool ReadPool(const Data& data) {
     data.AllowOnly({"type", "size", "variations"});
     HitEffectsManager::EffectPool pool;
-    pool.type = static_cast<HitEffectType>(data["type"].OneOf({"Blood", "Spark", "Dust", "Explosion", "Text"}));
+    pool.type = ReadHitEffectType(data["type"]);
     pool.poolSize = data["size"].Int();
     for (const auto& [name, weight] : data["variations"].Members()) {
         const auto effect = Resources::LoadObject(PathOf(name));
@@ -59,6 +59,10 @@ HitEffectsManager::EffectPool ReadPool(const Data& data) {
 }
 
 } // namespace
+
+HitEffectType ReadHitEffectType(const Data& name) {
+    return static_cast<HitEffectType>(name.OneOf({"Blood", "Spark", "Dust", "Explosion", "Text"}));
+}
 
 void RegisterEffects() {
     EffectsFile().AllowOnly({"pools", "effects"});

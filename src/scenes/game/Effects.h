@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/HitEffectType.h"
+#include "engine/base/Data.h"
 
 #include <string_view>
 
 namespace game {
+
+HitEffectType ReadHitEffectType(const Data& name);
 
 /// Registers "Effects/<name>" for each effect of `data/effects.json`. A copy of one plays whenever it is enabled.
 void RegisterEffects();

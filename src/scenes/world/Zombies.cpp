@@ -157,7 +157,7 @@ void AddBehavior(EnemyPresenter& zombie, const std::string& kind, const Data& da
 
 void BuildZombie(Object& object, const std::string& kind, const Data& data) {
     data.AllowOnly({"name", "healthType", "health", "damage", "attackSeconds", "density", "resistance", "mass",
-                    "stunSeconds", "lieSeconds", "riseSeconds", "metal", "limps", "armor", "thresholds", "drops"});
+                    "stunSeconds", "lieSeconds", "riseSeconds", "hits", "limps", "armor", "thresholds", "drops"});
     const Data body = Data::Load("animation/zombie_bodies.json")[kind];
 
     auto& view = object.Add<EnemyView>(Color{1, 0.3f, 0.25f, 1});
@@ -166,7 +166,7 @@ void BuildZombie(Object& object, const std::string& kind, const Data& data) {
     AddShadow(object, body["width"].Float() + 1);
 
     auto& zombie = object.Add<EnemyPresenter>(ReadStats(kind, data, body),
-                                              data["metal"].Bool(false) ? HitEffectType::Spark : HitEffectType::Blood);
+                                              data["hits"] ? ReadHitEffectType(data["hits"]) : HitEffectType::Blood);
     zombie.View = view;
     const float mass = ReadPositive(data["mass"]);
     EnemyModel& model = *zombie.Model;
