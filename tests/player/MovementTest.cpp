@@ -1,5 +1,5 @@
-#include "player/HeroTest.h"
 #include "engine/physics/Body.h"
+#include "player/HeroTest.h"
 #include "player/movement/PlayerMovementPresenter.h"
 
 namespace game {

@@ -61,7 +61,8 @@ struct Buff {
     /// This is itself a backlash.
     bool IsBackslash = false;
     std::optional<BacklashSettings> BacklashConfig;
-    /// What its proportional changes to the maximum health and the recovery came to, so that its end takes back as much.
+    /// What its proportional changes to the maximum health and the recovery came to, so that its end takes back as
+    /// much.
     float GivenMaxHealth = 0;
     float GivenRecovery = 0;
 
