@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Physics.h"
+#include "scenes/world/Passages.h"
 #include "world/WorldTest.h"
 #include "world/floors/Corridor.h"
 #include "world/floors/Room.h"
@@ -72,6 +73,20 @@ TEST_F(PortalTest, ZombiesFollowThePlayerFromAfarOrFromHisHeels) {
         Store::DeleteKey("PlayerHealth");
         EXPECT_TRUE(WaitUntil([] { return Store::HasKey("PlayerHealth"); }, 5)) << kind;
         Store::DeleteKey("PlayerHealth");
+    }
+}
+
+// A zombie stops as soon as its target is in reach, and a portal's origin is nearest to one that stands at the back.
+TEST_F(PortalTest, NoKindStopsShortOfThePortalThatItFollows) {
+    StartOn(1);
+    RoomPortal& portal = First<RoomPortal>();
+    portal.SetPlayerEntry(true);
+    for (const std::string_view kind : StageBalance::KINDS) {
+        Random::Dictate({0.7f, 0.7f});
+        const Ref<Object> zombie = SpawnBesideHero(fmt::format("Zombies/{}", kind), 0);
+        zombie->SetPosition(portal.GetObject().Position() + Vec2{3, -1.3f});
+        EXPECT_TRUE(WaitUntil([&] { return IsAt(*zombie, portal.GetPortalTarget()); }, 4)) << kind;
+        Destroy(*zombie);
     }
 }
 
@@ -157,6 +172,18 @@ TEST_F(PortalTest, EveryKindOfDoorBlocksTheWayUntilItIsOpened) {
         EXPECT_FALSE(passes());
     }
     EXPECT_GE(kinds.size(), 3);
+}
+
+TEST_F(PortalTest, NoBlowReachesThroughAClosedDoor) {
+    StartOn(1);
+    Scenes::Build("Trial", [](Object& room) { PlaceDoor(room, Data::Parse(R"({"kind": "side", "x": 18})", "plan")); });
+    Hold("WalkRight", 1);
+    for (const std::string_view kind : StageBalance::KINDS) SpawnZombie(std::string(kind), 4);
+    Wait(5);
+    EXPECT_FALSE(Store::HasKey("PlayerHealth"));
+
+    Tap("Trial/Door/Use");
+    EXPECT_TRUE(WaitUntil([] { return Store::HasKey("PlayerHealth"); }, 3));
 }
 
 TEST_F(PortalTest, OneRideChangesTheFloorOnceHoweverManyFingersPress) {

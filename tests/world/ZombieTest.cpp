@@ -129,12 +129,15 @@ TEST_F(ZombieTest, AThrownGrenadeDealsEachOfTheViolentDeaths) {
     }
 }
 
-TEST_F(ZombieTest, ASomersaultCarriesItAwayFromTheBlast) {
-    auto& zombie = SpawnZombie("casual", 8);
-    const Vec2 start = zombie.GetObject().Position();
-    zombie.OnExplode(zombie.Model->Stats.Health, 100, start + Vec2{1, 0}, false);
-    Wait(1.2f);
-    EXPECT_LT(zombie.GetObject().Position().x, start.x - 2);
+TEST_F(ZombieTest, ASomersaultCarriesItAwayFromTheBlastButNotThroughAWall) {
+    const auto landing = [&](float x) {
+        auto& zombie = SpawnZombie("casual", x - Hero().Position().x);
+        zombie.OnExplode(zombie.Model->Stats.Health, 100, {x + 1, 0}, false);
+        Wait(1.2f);
+        return zombie.GetObject().Position().x;
+    };
+    EXPECT_LT(landing(24), 22);
+    EXPECT_GT(landing(2), 1);
 }
 
 TEST_F(ZombieTest, AStunAndAKnockBackHoldItOffUntilTheFirstStunEnds) {

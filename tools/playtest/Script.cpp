@@ -1,6 +1,7 @@
 #include "playtest/Script.h"
 
 #include "ads/providers/LocalMediation.h"
+#include "engine/animation/Animator.h"
 #include "engine/storage/Store.h"
 
 #include <charconv>
@@ -108,6 +109,20 @@ Condition ReadTextCondition(Words& words) {
     };
 }
 
+Condition ReadDistanceCondition(Words& words) {
+    const std::string name = words.Text();
+    return [name, fits = ReadComparison(words)]() -> Finding {
+        const auto distance = fmt::format("{:.2f}", std::abs(FindInWorld(name).Position().x - Hero().Position().x));
+        return {fits(distance), fmt::format("it is {} away", distance)};
+    };
+}
+
+bool AnyoneIsPlaying(const std::string& state) {
+    const auto animators = Scenes::FindAll<Animator>();
+    return std::any_of(animators.begin(), animators.end(),
+                       [&](const Ref<Animator>& animator) { return animator->CurrentState().Name == state; });
+}
+
 Condition ReadCondition(Words& words, const Playthrough& game) {
     const auto about = [&](auto holds, const char* otherwise) -> Condition {
         return [=, subject = words.Text()] { return Finding{holds(subject), otherwise}; };
@@ -115,6 +130,8 @@ Condition ReadCondition(Words& words, const Playthrough& game) {
     const auto isTouchable = [](const std::string& name) { return IsShown(name) && TouchPointOf(FindNamed(name)); };
     if (words.Take("key")) return ReadKeyCondition(words);
     if (words.Take("text")) return ReadTextCondition(words);
+    if (words.Take("distance")) return ReadDistanceCondition(words);
+    if (words.Take("animation")) return about(AnyoneIsPlaying, "nobody plays it");
     if (words.Take("visible")) return about([](const auto& name) { return IsShown(name); }, "it is not shown");
     if (words.Take("gone")) return about([](const auto& name) { return !IsShown(name); }, "it is still there");
     // Unlike "gone", this does not pass on a misspelt name.

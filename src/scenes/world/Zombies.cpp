@@ -24,11 +24,13 @@ constexpr Vec2 SIGHT{20, 6};
 constexpr float NOTICE_RANGE = 17;
 /// A zombie swings when the player is this much nearer than its blow reaches.
 constexpr float REACH_TO_SPARE = 0.3f;
-/// Any further, and it would stop to swing at a portal's origin before it touched the portal.
-constexpr float LONGEST_ATTACK_RANGE = 2.3f;
+/// From the front of its body. Any further, and it would stop short of a portal, with the portal's origin in range.
+constexpr float LONGEST_ATTACK_RANGE = 1.5f;
 /// However short it is and wherever it stands in the floor band, its hit box covers the line of fire.
 constexpr float LEAST_HIT_HEIGHT = 2.5f;
 constexpr float HIT_BELOW_FEET = 0.5f;
+/// How deep a blow may go into a closed door: less than the door is thick.
+constexpr float REACH_INTO_DOOR = 0.5f;
 
 ZombieHealthType ReadHealthType(const Data& name) {
     constexpr ZombieHealthType TYPES[] = {ZombieHealthType::Normal,   ZombieHealthType::Reinforced,
@@ -50,7 +52,8 @@ EnemyStats ReadStats(const std::string& kind, const Data& data, const Data& body
     stats.Speed = body["walkSpeed"].Float();
     stats.DetectionRange = SIGHT;
     stats.AttackDamage = ReadPositive(data["damage"]);
-    stats.AttackRange = std::min(body["reach"].Float() - REACH_TO_SPARE, LONGEST_ATTACK_RANGE);
+    stats.AttackRange =
+        std::min(body["reach"].Float() - REACH_TO_SPARE, body["width"].Float() / 2 + LONGEST_ATTACK_RANGE);
     stats.AttackSpeed = ReadPositive(data["attackSeconds"]);
     stats.Density = data["density"].Float();
     stats.ReviveDelay = data["lieSeconds"].Float();
@@ -75,9 +78,13 @@ void AddColliders(EnemyPresenter& zombie, const Data& body) {
         AddSolid(object.AddChild("Solid"), "Zombie/NonBulletCollider", {{-half, 0}, {half, height}});
     model.FloorCollider = AddSolid(object.AddChild("Feet"), "Zombie/Feet", {{-0.3f, -0.1f}, {0.3f, 0}});
 
+    const float reach = body["reach"].Float();
     Object& blow = object.AddChild("AttackZone");
-    model.AttackCollider = AddTrigger(blow, "Zombie/ZombieAttackZone", {{-body["reach"].Float(), 0}, {0, height}});
+    model.AttackCollider = AddTrigger(blow, "Zombie/ZombieAttackZone", {{-reach, 0}, {0, height}});
     blow.Add<EnemyAttackZone>(zombie);
+    // A closed door holds it at arm's length, or it would strike whoever stands on the other side.
+    const float arm = reach - REACH_INTO_DOOR;
+    AddSolid(object.AddChild("Arms"), "Zombie/Arms", {{-arm, 1}, {arm, 2}});
 
     Object& sight = object.AddChild("Sight");
     sight.SetLayer(Physics::LayerNamed("Zombie/Sight"));
@@ -93,25 +100,43 @@ void SpawnBodyEffect(const EnemyPresenter& zombie, const std::string& effect) {
     SpawnEffect(effect, {object.Position().x, effect == "dust" ? object.Position().y : chest.y}, object.Scale().x);
 }
 
+/// By a strength, or by the name of a type.
+void ShakeCamera(const Data& shake) {
+    if (shake.IsNumber())
+        EnemyView::CameraShake(shake.Float());
+    else
+        EnemyView::CameraShake(static_cast<CameraShakeEventType>(
+            shake.OneOf({"SmallExplosion", "LargeExplosion", "PlayerHit", "EarthQuake"})));
+}
+
 void ListenToClips(EnemyPresenter& zombie, Animator& animator) {
-    using Method = void (EnemyPresenter::*)();
-    constexpr std::pair<const char*, Method> PLAIN_EVENTS[] = {
-        {"OnAttackStarted", &EnemyPresenter::OnAttackStarted},
-        {"OnAttackFinished", &EnemyPresenter::OnAttackFinished},
-        {"StopMove", &EnemyPresenter::StopMove},
-        {"ResumeMove", &EnemyPresenter::ResumeMove},
-        {"EnableAttackCollider", &EnemyPresenter::EnableAttackCollider},
-        {"DisableAttackCollider", &EnemyPresenter::DisableAttackCollider}};
     const auto on = [&](const char* name, auto handler) {
         animator.On(name).Subscribe(zombie, [handler](const AnimationEvent& event) { handler(event.Argument); });
     };
+    const auto call = [&](const char* name, auto& target, auto method) {
+        on(name, [&target, method](const Data&) { (target.*method)(); });
+    };
 
-    for (const auto& event : PLAIN_EVENTS)
-        on(event.first, [&zombie, method = event.second](const Data&) { (zombie.*method)(); });
+    call("OnAttackStarted", zombie, &EnemyPresenter::OnAttackStarted);
+    call("OnAttackFinished", zombie, &EnemyPresenter::OnAttackFinished);
+    call("StopMove", zombie, &EnemyPresenter::StopMove);
+    call("ResumeMove", zombie, &EnemyPresenter::ResumeMove);
+    call("EnablePhysicalCollider", zombie, &EnemyPresenter::EnablePhysicalCollider);
+    call("DisablePhysicalCollider", zombie, &EnemyPresenter::DisablePhysicalCollider);
+    call("EnableAttackCollider", zombie, &EnemyPresenter::EnableAttackCollider);
+    call("DisableAttackCollider", zombie, &EnemyPresenter::DisableAttackCollider);
+    call("EnableBulletCollider", zombie, &EnemyPresenter::EnableBulletCollider);
+    call("DisableBulletCollider", zombie, &EnemyPresenter::DisableBulletCollider);
+    call("PlayDeathAnimation", *zombie.View, &EnemyView::PlayDeathAnimation);
+    call("PlayExplosionAnimation", *zombie.View, &EnemyView::PlayExplosionAnimation);
+    call("PlaySmashAnimation", *zombie.View, &EnemyView::PlaySmashAnimation);
+
     on("PlayOneShotSound", [&zombie](const Data& sound) { zombie.PlayOneShotSound(Sound::Load(sound)); });
+    on("PlaySound", [&zombie](const Data& sound) { zombie.PlaySound(Sound::Load(sound)); });
+    on("SetKnockbackMultiplier", [&zombie](const Data& factor) { zombie.SetKnockbackMultiplier(factor.Float()); });
     on("SpawnEffect", [&zombie](const Data& effect) { SpawnBodyEffect(zombie, effect.String()); });
-    on("CameraShake", [&zombie](const Data& strength) {
-        if (zombie.TargetInSight()) EnemyView::CameraShake(strength.Float());
+    on("CameraShake", [&zombie](const Data& shake) {
+        if (zombie.TargetInSight()) ShakeCamera(shake);
     });
 }
 

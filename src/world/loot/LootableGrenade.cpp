@@ -2,6 +2,7 @@
 
 #include "core/SaveData.h"
 #include "core/SaveKeys.h"
+#include "engine/scene/Scenes.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/quickbar/ThrowingOuterSlot.h"
 #include "inventory/shop/ShopPresenter.h"
@@ -13,9 +14,9 @@ namespace game {
 
 namespace {
 
-Ref<GrenadeVendingItem> FindRow(const InventoryPresenter& inventory, const std::string& grenadeName) {
-    for (const auto& row : inventory.GrenadeVendingItems)
-        if (row && row->GrenadeModel->Name == grenadeName) return row;
+Ref<GrenadeVendingItem> FindRow(const std::string& grenadeName) {
+    for (const auto& row : Scenes::FindAll<GrenadeVendingItem>(true))
+        if (row->GrenadeModel->Name == grenadeName) return row;
     return nullptr;
 }
 
@@ -27,10 +28,14 @@ void LootableGrenade::SetCount(int count) {
 }
 
 Task<> LootableGrenade::CollectAsync(Ref<ShopPresenter> presenter, int, CancelSource) {
+    const auto row = FindRow(GetName(true));
+    if (!row) {
+        co_await NextFrame();
+        co_return;
+    }
     InventoryPresenter& inventory = presenter->Inventory();
-    const auto row = FindRow(inventory, GetName(true));
     const auto quickSlot = inventory.GetOuterGrenadeSlot();
-    if (!row || !quickSlot) co_return;
+    if (!quickSlot) co_return;
 
     const auto grenade = row->GrenadeModel;
     const auto holder = inventory.GetSlotWithGrenade(grenade);

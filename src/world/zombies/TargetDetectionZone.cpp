@@ -7,7 +7,6 @@
 namespace game {
 
 void TargetDetectionZone::EnableDetection() {
-    _detectCollider->SetEnabled(false);
     _detectCollider->SetEnabled(true);
 }
 

@@ -14,7 +14,6 @@ public:
     TargetDetectionZone(Ref<EnemyPresenter> presenter, Ref<Collider> detectCollider)
         : _presenter(std::move(presenter)), _detectCollider(std::move(detectCollider)) {}
 
-    /// Has it look afresh, also at what it already touches.
     void EnableDetection();
 
 private:
