@@ -174,16 +174,29 @@ TEST_F(PortalTest, EveryKindOfDoorBlocksTheWayUntilItIsOpened) {
     EXPECT_GE(kinds.size(), 3);
 }
 
-TEST_F(PortalTest, NoBlowReachesThroughAClosedDoor) {
-    StartOn(1);
-    Scenes::Build("Trial", [](Object& room) { PlaceDoor(room, Data::Parse(R"({"kind": "side", "x": 18})", "plan")); });
-    Hold("WalkRight", 1);
-    for (const std::string_view kind : StageBalance::KINDS) SpawnZombie(std::string(kind), 4);
-    Wait(5);
-    EXPECT_FALSE(Store::HasKey("PlayerHealth"));
+TEST_F(PortalTest, NoBlowOrShotPassesAClosedDoor) {
+    const Data plan = Data::Parse(R"({"kind": "side", "x": 18})", "plan");
+    const auto heroIsHurt = [] { return Store::HasKey("PlayerHealth"); };
+    for (const std::string weapon : {"FireAxe", "Marksman"}) {
+        Store::DeleteKey("PlayerHealth");
+        StartGame({{weapon + "Buyed", weapon},
+                   {weapon + "Equiped", weapon},
+                   {"0SavedInventorySlot", weapon},
+                   {"MarksmanBulletName", "MatchRound"},
+                   {"MarksmanBulletCount", 1}});
+        Scenes::Build("Trial", [&](Object& room) { PlaceDoor(room, plan); });
+        Hold("WalkRight", 1);
+        for (const std::string_view kind : StageBalance::KINDS) SpawnZombie(std::string(kind), 4.5f);
+        Wait(4);
+        Tap("Fire");
+        Wait(2);
+        EXPECT_FALSE(heroIsHurt());
+        for (const auto& zombie : Scenes::FindAll<EnemyPresenter>())
+            EXPECT_GE(zombie->Model->Stats.Health, zombie->Model->MaxHealth) << weapon << zombie->GetObject().Name;
 
-    Tap("Trial/Door/Use");
-    EXPECT_TRUE(WaitUntil([] { return Store::HasKey("PlayerHealth"); }, 3));
+        Tap("Trial/Door/Use");
+        EXPECT_TRUE(WaitUntil(heroIsHurt, 3));
+    }
 }
 
 TEST_F(PortalTest, OneRideChangesTheFloorOnceHoweverManyFingersPress) {

@@ -16,7 +16,7 @@ constexpr float PORTAL_HEIGHT = 2;
 constexpr float BUTTON_HEIGHT = 3.65f;
 // These two stand on the floor.
 constexpr Rect DOORWAY{{-1.2f, 0}, {1.2f, 3.5f}};
-constexpr Rect DOOR_LEAF{{-0.3f, -1}, {0.3f, 9}};
+constexpr Rect DOOR_LEAF{{-0.5f, -1}, {0.5f, 9}};
 
 /// Hidden until the player is near. `height` is that of the owner's origin.
 Button& AddClickButton(Object& owner, float height, const char* icon) {
@@ -38,7 +38,8 @@ Kind& PlaceDoorway(Object& room, std::string name, const Data& theme, const Data
     Object& object =
         AddLook(room, std::move(name), theme["portals"][plan["kind"].String()], {plan["x"].Float(), PORTAL_HEIGHT});
     object.Add<AudioSource>();
-    auto& portal = object.Add<Kind>(Sound::Load(sound));
+    // The zombies of a side corridor do not follow the player out of it.
+    auto& portal = object.Add<Kind>(Sound::Load(sound), plan["kind"].String() == "keycard");
     MakePassable(portal, PORTAL_HEIGHT, ui::icons::HAND);
     return portal;
 }

@@ -161,7 +161,7 @@ std::vector<LootableItemInfo> ReadDropTable(const Data& name) {
 
 void PlacePickup(Object& parent, const Data& plan) {
     constexpr const char* PATHS[] = {"Coins", "Piece", "Keycard", "Ammo/", "PMI/", "Weapons/"};
-    plan.AllowOnly({"kind", "x", "item", "count"});
+    plan.AllowOnly({"kind", "x", "item", "count", "chance"});
     const int kind = plan["kind"].OneOf({"coins", "piece", "keycard", "ammo", "consumable", "weapon"});
     const auto original = LoadPickup(PATHS[kind] + plan["item"].String(""), plan);
     if (!original) return;
@@ -170,7 +170,7 @@ void PlacePickup(Object& parent, const Data& plan) {
     object.SetLocalPosition({plan["x"].Float(), -CLEARANCE});
     LootableItem& item = *object.Get<LootableItem>();
     item.WorldObject = true;
-    item.SpawnChance = -1;
+    item.SpawnChance = plan["chance"].Float(-1);
     item.EnablePhysic = false;
     item.PhysicCollider->SetEnabled(false);
     item.SetCount(plan["count"].Int(1));

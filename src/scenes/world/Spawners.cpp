@@ -58,28 +58,25 @@ struct Supplies {
 
 void PlaceSpawner(Object& room, Object& zombies, const Data& plan) {
     enum Kind { Endless, Batch, Room };
-    plan.AllowOnly({"kind", "trigger", "spawn"});
+    plan.AllowOnly({"kind", "trigger", "spawn", "honest"});
     const int kind = plan["kind"].OneOf({"endless", "batch", "room"});
 
-    const Rect trigger = ReadSpan(plan["trigger"]);
-    const Vec2 origin{trigger.Center().x, 0};
+    const bool atOneSpot = plan["spawn"].IsNumber();
+    const Vec2 origin{atOneSpot ? plan["spawn"].Float() : ReadSpan(plan["spawn"]).Center().x, SPAWN_HEIGHT};
     Object& object = room.AddChild("Spawner", origin);
-    AddTrigger(object, "Trigger", trigger.Moved(-origin));
+    AddTrigger(object, "Trigger", ReadSpan(plan["trigger"]).Moved(-origin));
     object.Add<EnemySpawnerCollisionZone>();
 
-    Rect area = ReadSpan(plan["spawn"]).Moved(-origin);
-    area.Min.y = SPAWN_HEIGHT;
-    area.Max.y = SPAWN_HEIGHT + 0.05f;
-
     const Supplies& supplies = AppState<Supplies>();
-    SpawnerSettings settings{.jsonFile = supplies.Tables.at(kind),
-                             .zombieTemplates = supplies.Zombies,
-                             .parentObject = zombies,
-                             .randomSpawnPosition = true,
-                             .accurateRandomSpawn = kind == Endless,
-                             .areaCollider = AddTrigger(object.AddChild("Area"), "Default", area)};
+    SpawnerSettings settings{
+        .jsonFile = supplies.Tables.at(kind), .zombieTemplates = supplies.Zombies, .parentObject = zombies};
+    if (!atOneSpot) {
+        const float half = ReadSpan(plan["spawn"]).Size().x / 2;
+        settings.randomSpawnPosition = settings.accurateRandomSpawn = true;
+        settings.areaCollider = AddTrigger(object.AddChild("Area"), "Default", {{-half, 0}, {half, 0.05f}});
+    }
     if (kind == Endless)
-        object.Add<InfinityZombieSpawner>(std::move(settings));
+        object.Add<InfinityZombieSpawner>(std::move(settings), plan["honest"].Bool(true));
     else
         object.Add<InstantZombieSpawner>(std::move(settings), kind == Room);
 }
