@@ -17,8 +17,8 @@
 #include "player/weapons/BaseGrenade.h"
 #include "player/weapons/BulletModel.h"
 
-// The saved loadout goes back in through the ordinary operations, which save it again as it was. The armor comes before
-// all that needs its slots.
+// The saved loadout goes back in through the ordinary operations, which save it again as it was. The work is spread
+// over the scene's first frames, behind the opening curtain.
 
 namespace game {
 namespace {
@@ -50,11 +50,13 @@ void RestoreClipAndStrikes(WeaponItem& weapon, const AmmoRows& rows) {
                          std::min(rounds, int(weapon.ItemStats->ammo)));
 }
 
-void RestoreArmor(ShopPresenter& shop, const Ref<BaseItem>& item) {
-    if (!IsSaved(*item, SaveKeys::BUYED_ITEM) || item->Name == ArmorItem::DEFAULT_ARMOR_NAME) return;
+/// True when it is worn again. Its saved durability came with its level table.
+bool RestoreArmor(ShopPresenter& shop, const Ref<BaseItem>& item) {
+    if (!IsSaved(*item, SaveKeys::BUYED_ITEM) || item->Name == ArmorItem::DEFAULT_ARMOR_NAME) return false;
     if (!item->IsCraftedItem) shop.Inventory().AddItem(item);
-    // Its saved durability came with its level table.
-    if (IsSaved(*item, SaveKeys::EQUIPED_ITEM)) shop.EquipItem(item, false);
+    if (!IsSaved(*item, SaveKeys::EQUIPED_ITEM)) return false;
+    shop.EquipItem(item, false);
+    return true;
 }
 
 /// A stack that finds no slot stays owned, and is no longer saved as loaded.
@@ -72,12 +74,11 @@ void RestoreStack(InventoryPresenter& inventory, const Ref<Goods>& goods, const 
     }
 }
 
+/// Needs the worn armor, which opens the slots.
 void RestoreStacks(InventoryPresenter& inventory) {
-    for (const auto& row : inventory.GrenadeVendingItems) {
-        const auto grenade = row->GrenadeModel;
-        inventory.AddGrenade(grenade, Store::GetInt(grenade->Name + SaveKeys::BUYED_ITEM));
-        RestoreStack(inventory, grenade, inventory.GetFirstEmptyGrenadeSlot(), inventory.GetOuterGrenadeSlot());
-    }
+    for (const auto& row : inventory.GrenadeVendingItems)
+        RestoreStack(inventory, row->GrenadeModel, inventory.GetFirstEmptyGrenadeSlot(),
+                     inventory.GetOuterGrenadeSlot());
     for (const auto& row : inventory.PMIVendingItems) {
         const auto pmi = row->PMIItem;
         inventory.AddPMI(pmi, Store::GetInt(pmi->Name + SaveKeys::BUYED_ITEM));
@@ -85,19 +86,27 @@ void RestoreStacks(InventoryPresenter& inventory) {
     }
 }
 
-void RestoreWeapon(ShopPresenter& shop, const Ref<WeaponItem>& weapon) {
+/// True when it is back in its slot.
+bool RestoreWeapon(ShopPresenter& shop, const Ref<WeaponItem>& weapon) {
     InventoryPresenter& inventory = shop.Inventory();
-    if (!IsSaved(*weapon, SaveKeys::BUYED_ITEM)) return;
+    if (!IsSaved(*weapon, SaveKeys::BUYED_ITEM)) return false;
     if (weapon->Name != FREE_WEAPON_NAME) inventory.AddItem(weapon);
-    if (!IsSaved(*weapon, SaveKeys::EQUIPED_ITEM)) return;
+    if (!IsSaved(*weapon, SaveKeys::EQUIPED_ITEM)) return false;
 
     for (const auto& slot : inventory.View->InventorySlots) {
         if (Store::GetString(slot->SaveKey()) != weapon->Name) continue;
         shop.EquipItem(weapon, false);
         inventory.EquipItemInSlot(*slot);
-        return;
+        return true;
     }
     SaveData::RemoveKey(weapon->Name + SaveKeys::EQUIPED_ITEM);
+    return false;
+}
+
+template <class Row>
+Task<> RefreshFirstRow(const std::vector<Ref<Row>>& rows) {
+    if (!rows.empty()) rows.front()->UpdateUI();
+    co_await NextFrame();
 }
 
 } // namespace
@@ -111,26 +120,36 @@ Task<> ShopPresenter::GiveKitStart() {
         Log::Info("BaseArmor is null, kit start not active!");
         co_return;
     }
-    // The counts and clips come first and within one frame: anything that changed one before it was back would save
-    // over it.
-    const AmmoRows ammoRows = Scenes::FindAll<AmmoVendingItem>(true);
-    for (const auto& row : ammoRows) RestoreRounds(Inventory(), row->BulletModel);
-    for (const auto& item : Model->Items)
-        if (const auto weapon = item.As<WeaponItem>()) RestoreClipAndStrikes(*weapon, ammoRows);
-
     Inventory().AddItem(defaultArmor);
     EquipItem(defaultArmor, false);
+    co_await NextFrame();
+
+    const AmmoRows ammoRows = Scenes::FindAll<AmmoVendingItem>(true);
+    for (const auto& row : ammoRows) RestoreRounds(Inventory(), row->BulletModel);
+    Inventory().UpdateAmmoUIInSlots();
+    for (const auto& row : Inventory().GrenadeVendingItems)
+        Inventory().AddGrenade(row->GrenadeModel, Store::GetInt(row->GrenadeModel->Name + SaveKeys::BUYED_ITEM));
+    co_await RefreshFirstRow(Inventory().GrenadeVendingItems);
+    co_await RefreshFirstRow(ammoRows);
+    co_await RefreshFirstRow(Inventory().PMIVendingItems);
+
     for (const auto& item : Model->Items)
-        if (!item.As<WeaponItem>()) RestoreArmor(*this, item);
+        if (!item.As<WeaponItem>() && RestoreArmor(*this, item) && IsSaved(*item, SaveKeys::ITEM_DURABILITY))
+            co_await NextFrame();
     RestoreStacks(Inventory());
     co_await NextFrame();
 
-    for (const auto& item : Model->Items)
-        if (const auto weapon = item.As<WeaponItem>()) RestoreWeapon(*this, weapon);
+    for (const auto& item : Model->Items) {
+        const auto weapon = item.As<WeaponItem>();
+        if (!weapon) continue;
+        // Before it is placed, so that the hand makes its pool of the loaded type and shows the saved strikes.
+        RestoreClipAndStrikes(*weapon, ammoRows);
+        if (RestoreWeapon(*this, weapon))
+            co_await DelayFrames(IsSaved(*weapon, SaveKeys::ITEM_EQUIPED_BULLET_COUNT) ? 3 : 2);
+    }
+    // Placing a weapon leaves the window open for longer than the curtain stays down.
     Inventory().View->InventorySetActive(false);
     Inventory().OuterInventory->UpdateAmmoCount(Inventory());
-    for (const auto& row : Scenes::FindAll<VendingItem>(true))
-        if (row->IsRunning()) row->UpdateUI();
 }
 
 } // namespace game
