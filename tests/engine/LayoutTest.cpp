@@ -78,7 +78,8 @@ TEST(RichTextTest, TagsNestAndALineIsAsHighAsItsLargestLetter) {
     EXPECT_TRUE(letters[1].Italic && !letters[2].Italic);
     EXPECT_NEAR(letters[1].Tint->A, 0.5f, 0.01f);
     EXPECT_EQ(letters[2].Tint, Color::Hex(0x7BC7F3));
-    EXPECT_FLOAT_EQ(letters[2].Advance, 2 * letters[3].Advance);
+    EXPECT_FLOAT_EQ(letters[2].Advance, 2 * letters[0].Advance);
+    EXPECT_GT(letters[0].Advance, letters[3].Advance) << "a change of size sets letters apart";
     EXPECT_FALSE(letters[3].Tint);
     EXPECT_FLOAT_EQ(text.Break(1000).y, 3 * RichText("Ж", 20, false).Break(1000).y);
 }

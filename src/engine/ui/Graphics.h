@@ -69,7 +69,7 @@ struct TextStyle {
 };
 
 /// A label in UTF-8, Cyrillic included. It understands `<color=red>` or `<color=#7BC7F3>`, `<i>`, `<b>`, `<size=30>` or
-/// `<size=80%>`, and line breaks.
+/// `<size=80%>`, and line breaks. Letters of different sizes stand a space apart.
 class Text final : public Graphic {
 public:
     explicit Text(std::string text = "", const TextStyle& style = {});

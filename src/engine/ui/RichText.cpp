@@ -51,6 +51,12 @@ std::optional<float> ParseSize(std::string_view value, float baseSize) {
     return unit.empty() ? float(number) : baseSize * float(number) / 100;
 }
 
+/// A change of size begins a new word, even with no space before it.
+void SetApart(RichText::Letter& last, const RichText::Letter& next) {
+    if (last.Size != next.Size && last.Code > U' ' && next.Code > U' ')
+        last.Advance += Font::Get().Advance(U' ', last.Italic) * last.Size;
+}
+
 /// The tags that are open.
 class Markup {
 public:
@@ -107,7 +113,9 @@ RichText::RichText(std::string_view text, float size, bool italic) : _size(size)
     while (!text.empty()) {
         if (markup.TakeTag(text)) continue;
         const std::string_view before = text;
-        _letters.push_back(markup.Make(TakeLetter(text)));
+        const Letter letter = markup.Make(TakeLetter(text));
+        if (!_letters.empty()) SetApart(_letters.back(), letter);
+        _letters.push_back(letter);
         _plain += before.substr(0, before.size() - text.size());
     }
 }
