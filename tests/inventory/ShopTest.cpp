@@ -115,6 +115,7 @@ TEST_F(ShopTest, ARepairCostsTheWornShareRoundedUp) {
     Inventory().SetCoins(29);
     Step();
     ExpectNoChange([&] { Tap(Stats().RepairButton); });
+    EXPECT_NE(Stats().RepairCost->Color, colors::WHITE);
     Inventory().SetCoins(30);
     Tap(Stats().RepairButton);
     EXPECT_EQ(Coins(), 0);
@@ -144,6 +145,18 @@ TEST_F(ShopTest, LevelsArePaidForUpToTheHighest) {
         Tap("Stats/Close");
     }
     EXPECT_EQ(Inventory().GetMaxWeight(), Item("LeatherJacket").ItemStats->MaxWeight);
+}
+
+TEST_F(ShopTest, TheLevelPreviewSetsThePresentDamageBesideTheNextWithTheLoadedRound) {
+    StartGame(Saved("", {"GuardPistol"}));
+    WeaponItem& pistol = Weapon("GuardPistol");
+    Figures(pistol).damage = 10;
+    const_cast<BaseItem::Level&>(*pistol.GetLevelStats(2)).damage = 12;
+    pistol.EquipedBullet->Stats->damage = 0.5f;
+    OpenShop("Weapons");
+    OpenLevelPreview("GuardPistol");
+    EXPECT_EQ(Preview().Damage->GetText(), "10");
+    EXPECT_EQ(Preview().uDamage->GetText(), "<color=#7BC7F3>12.5</color>");
 }
 
 TEST_F(ShopTest, AGunsFiguresIncludeTheSelectedAmmunitionAndLeadToItsRow) {
@@ -236,7 +249,9 @@ TEST_F(ShopTest, CraftedGearThatIsWornOrHeldComesBack) {
     EXPECT_EQ(Inventory().GetEquipedArmor()->Name, "CrateArmor");
     EXPECT_FALSE(Inventory().ContainsItem(Item("CrateArmor")));
     Shop().ShowStats(Item("CrateArmor"));
-    EXPECT_FALSE(Stats().EquipButton->Interactable) << "it would be bought, and so mended, for nothing";
+    EXPECT_TRUE(Stats().EquipButton->Interactable);
+    for (const auto& armor : items::Armors())
+        EXPECT_TRUE(!armor.Crafted || armor.Price > 0) << armor.Name << " would be bought, and so mended, for nothing";
 }
 
 } // namespace

@@ -23,11 +23,8 @@ void ShowAction(Button& button, const Ref<Text>& label, Ref<BaseItem> item, Inve
                 float price) {
     const bool owned = inventory.ContainsItem(item);
     const bool isDefault = item->Name == ArmorItem::DEFAULT_ARMOR_NAME;
-    // A crafted armor is still worn on later floors, but no longer owned; it has no price to be bought back at.
-    const bool notForSale = item->IsCraftedItem && !owned;
-    const std::string offer = notForSale ? "Crafted" : fmt::format("{}", price);
-    ShowEquipState(button, label, owned && inventory.IsEquiped(item), owned ? "Equip" : offer);
-    button.Interactable = !isDefault && !notForSale;
+    ShowEquipState(button, label, owned && inventory.IsEquiped(item), owned ? "Equip" : fmt::format("{}", price));
+    button.Interactable = !isDefault;
     if (label) label->Color = ACTION_LABEL_COLOR.WithAlpha(isDefault ? 0.5f : 1);
 }
 

@@ -94,7 +94,7 @@ void AmmoUpgradePanel::CompareWithNextLevel(const WeaponItem& weapon) {
     UpdateStatText(uAmmo, next.ammo);
 
     const float loaded = weapon.EquipedBullet ? weapon.EquipedBullet->Stats->damage : 0;
-    for (const auto& label : {Damage, uDamage}) UpdateStatText(label, CombineStat(now.damage, next.damage + loaded));
+    UpdateStatText(uDamage, CombineStat(now.damage, next.damage + loaded));
     if (weapon.IsRanged()) return;
     UpdateStatText(uHitSpeed, now.shoot_speed);
     UpdateStatText(uCapture, CombineStat(now.capture, next.capture));
