@@ -49,6 +49,7 @@ TEST_F(AmmoUpgradeTest, AnUpgradeIsPaidOnceAndThenOffersTheNextType) {
     EXPECT_EQ(Slot(0).AmmoInvSlots[1]->Name, "PistolHollow");
     EXPECT_TRUE(Panel().UpgradeButton->Interactable);
     EXPECT_EQ(Panel().UpgradeCost->GetText(), std::to_string(items::Bullet("PistolSteel").Stats->UpgradePrice));
+    EXPECT_EQ(TextOf("AmmoUpgrade/Goods"), "Unlock PistolSteel");
 }
 
 TEST_F(AmmoUpgradeTest, AnUpgradeThatEndsLeavesThePanelsOfAnotherWeaponAlone) {
@@ -90,6 +91,21 @@ TEST_F(AmmoUpgradeTest, UpgradesEndWhileTheGameIsClosedAndEachKeepsItsNotice) {
     EXPECT_EQ(TextOf("Notice0/Text"), "GuardPistol\nPistolHollow");
     EXPECT_EQ(TextOf("Notice1/Text"), "RiotShotgun\nFlechette");
     EXPECT_THAT(SavedProgress(), testing::Not(testing::HasSubstr("Upgrade")));
+}
+
+TEST_F(AmmoUpgradeTest, AnUpgradeThatStillRunsIsNotListedAsFinished) {
+    StartGame(Saved("", {"GuardPistol"}));
+    for (const char* weapon : {"RiotShotgun", "GuardPistol"}) {
+        StartUpgrade(weapon);
+        Tap("Stats/Close");
+    }
+    FinishUpgrade();
+    Tap("Shop/Close");
+    OpenShop("Weapons");
+    Step(2);
+    EXPECT_TRUE(IsShown("Notice1"));
+    EXPECT_FALSE(IsShown("Notice0"));
+    EXPECT_TRUE(Store::HasKey("SaveUpgradeItem_0"));
 }
 
 TEST_F(AmmoUpgradeTest, WithNoFreeCellTheUpgradeGoesAheadWithoutANotice) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Controls.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/Labels.h"
+#include "inventory/shop/ShopPresenter.h"
 #include "inventory/shop/StatsPanel.h"
 #include "inventory/upgrades/UpgradeInfoPanel.h"
 #include "inventory/window/WeaponSlot.h"
@@ -27,7 +28,11 @@ std::string AmmoTitle(const WeaponItem& weapon) {
 } // namespace
 
 std::string AmmoUpgradePanel::TimerKey(const WeaponItem& weapon, const BulletModel& bullet) {
-    return "AmmoUpgradeTimer" + weapon.Name + bullet.Stats->Name;
+    return TimerKey(weapon.Name, bullet.Stats->Name);
+}
+
+std::string AmmoUpgradePanel::TimerKey(const std::string& weaponName, const std::string& bulletName) {
+    return "AmmoUpgradeTimer" + weaponName + bulletName;
 }
 
 std::string AmmoUpgradePanel::FormatTime(float seconds) {
@@ -37,6 +42,7 @@ std::string AmmoUpgradePanel::FormatTime(float seconds) {
 
 void AmmoUpgradePanel::Inject(Container& container) {
     _inventoryPresenter = container.Resolve<InventoryPresenter>();
+    shopPresenter = container.Resolve<ShopPresenter>();
     _timerManager = container.Resolve<TimerManager>();
 }
 
@@ -111,14 +117,14 @@ void AmmoUpgradePanel::TimerStarted(Ref<WeaponItem> weapon, Ref<BulletModel> bul
     _inventoryPresenter->RemoveCoins(price);
     UpgradeInfoPanel->SaveUpgradebleItem(weapon->Name, bullet->Stats->Name);
     (*locked)->Upgrade(weapon->Name);
-    StatsPanel->ShowRunningUpgrade(weapon, bullet, timer->GetRemainingTime());
+    shopPresenter->View->GetStatsPanel().ShowRunningUpgrade(weapon, bullet, timer->GetRemainingTime());
     timer->Start();
     UpgradeButton->Interactable = false;
 }
 
 // An upgrade may end while either panel shows another weapon, which it must then go on showing.
 void AmmoUpgradePanel::TimerEnded(Ref<WeaponItem> weapon, int notPurchasedSlotIndex) {
-    StatsPanel->ShowNoRunningUpgrade();
+    shopPresenter->View->GetStatsPanel().ShowNoRunningUpgrade();
     StatsPanel->AmmoSlots.at(notPurchasedSlotIndex)->Purchase(weapon->Name);
     const int unlocked = CountPurchased(StatsPanel->AmmoSlots, weapon->Name);
     if (StatsPanel->ItemName == weapon->Name)

@@ -8,6 +8,7 @@ namespace game {
 class ArmorItem;
 class BaseItem;
 class InventoryPresenter;
+class ShopPresenter;
 class StatsPanel;
 class TimerManager;
 class UpgradeInfoPanel;
@@ -59,6 +60,7 @@ public:
     void TimerEnded(Ref<WeaponItem> weapon, int notPurchasedSlotIndex);
 
     static std::string TimerKey(const WeaponItem& weapon, const BulletModel& bullet);
+    static std::string TimerKey(const std::string& weaponName, const std::string& bulletName);
     /// "01:02:03".
     static std::string FormatTime(float seconds);
 
@@ -73,6 +75,7 @@ private:
     void PreviewAmmo(Ref<WeaponItem> weapon, int slotIndex);
 
     Ref<InventoryPresenter> _inventoryPresenter;
+    Ref<ShopPresenter> shopPresenter;
     Ref<TimerManager> _timerManager;
     /// Whose ammunition is on offer.
     Ref<WeaponItem> _weapon;

@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/Store.h"
 #include "engine/ui/Graphics.h"
+#include "inventory/upgrades/AmmoUpgradePanel.h"
 #include "player/weapons/BulletStats.h"
 
 namespace game {
@@ -61,11 +62,14 @@ Task<> UpgradeInfoPanel::LoadUpgradableItems(float delay) {
             break;
         }
         const std::size_t comma = entry.find(',');
-        const auto bullet = Resources::Load<BulletStats>("SavedUpgradableItems/" + entry.substr(comma + 1));
+        const std::string weapon = entry.substr(0, comma), type = entry.substr(comma + 1);
+        // A notice is saved when its upgrade starts, and the timer's record lasts until that ends.
+        if (Store::HasKey(AmmoUpgradePanel::TimerKey(weapon, type))) continue;
+        const auto bullet = Resources::Load<BulletStats>("SavedUpgradableItems/" + type);
         if (!bullet) continue;
         cell.Image->Sprite = bullet->Icon;
         cell.Image->SetNativeSize();
-        cell.InfoText->SetText(entry.substr(0, comma) + "\n" + bullet->Name);
+        cell.InfoText->SetText(weapon + "\n" + bullet->Name);
         filled.push_back(i);
     }
 

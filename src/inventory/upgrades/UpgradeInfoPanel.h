@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Lists the saved notices of ammunition upgrades whenever it is activated, and then forgets them. Its object starts
-/// inactive, and the scene gives it a button that deactivates it again.
+/// Lists the saved notices of finished ammunition upgrades whenever it is activated, and then forgets them. Its object
+/// starts inactive, and the scene gives it a button that deactivates it again.
 class UpgradeInfoPanel final : public Component {
 public:
     explicit UpgradeInfoPanel(std::vector<Ref<UpgradeInfoCell>> infocells) : _infocells(std::move(infocells)) {}

@@ -72,12 +72,36 @@ UpgradeDialog OpenUpgradeDialog(Object& parent, std::string name, float titleSiz
     return {panel, Column(dialog.Body, "Offer", {.size = {OFFER_WIDTH, FILL}, .gap = 8})};
 }
 
-void PayButton(const UpgradeDialog& dialog, std::string caption) {
-    Label(dialog.Offer, "Caption", std::move(caption), fonts::BODY, {.size = {FILL, 34}});
+/// Gives the label that says what is paid for.
+Text& PayButton(const UpgradeDialog& dialog, std::string goods) {
+    auto& label = Label(dialog.Offer, "Goods", std::move(goods), fonts::BODY, {.size = {FILL, 34}});
     auto& button = PriceButton(dialog.Offer, "Pay", "", {.size = {FILL, 76}});
     button.Image->Color = palette::AMBER;
     dialog.Panel.UpgradeButton = button;
     dialog.Panel.UpgradeCost = CaptionOf(button);
+    return label;
+}
+
+/// Any of the types shown can be previewed, but only the last is for sale: those before it are unlocked already.
+void MarkOffer(const AmmoTypeRow& types, Text& goods) {
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        Object& button = types[i]->GetObject();
+        auto& tick = Picture(button, "Unlocked", icons::CHECK,
+                             {.anchor = anchors::TOP_LEFT, .offset = {6, 6}, .size = {28, 28}, .floating = true});
+        const auto next = i + 1 < types.size() ? types[i + 1] : nullptr;
+        Follow(button, [type = types[i], next, tick = Ref(tick), goods = Ref(goods)] {
+            const bool unlocked = next && next->GetObject().ActiveSelf();
+            tick->SetEnabled(unlocked);
+            if (!unlocked) goods->SetText("Unlock " + type->Name);
+        });
+    }
+}
+
+/// A gun's caption ends in a note of a fixed size, which is small print only beside larger letters. So the caption is
+/// set large, in a line too low for it, and both shrink together.
+void MakeRoomForNote(Text& caption) {
+    caption.Style.size = 36;
+    caption.GetObject().Get<Widget>()->Place.size.y = 24;
 }
 
 Text& Countdown(Object& parent, float height) {
@@ -108,6 +132,7 @@ AmmoUpgradePanel& BuildLevelUpgradePanel(Object& parent, const StatsPanel& stats
     const UpgradeDialog dialog = OpenUpgradeDialog(parent, "LevelUpgrade", 26, true);
     SameItem(dialog.Offer, stats);
     PayButton(dialog, "Next level");
+    MakeRoomForNote(*dialog.Panel.DPSText);
     return dialog.Panel;
 }
 
@@ -122,7 +147,7 @@ AmmoUpgradePanel& BuildAmmoUpgradePanel(Object& parent, StatsPanel& stats) {
     SameItem(dialog.Offer, stats);
     for (int id = 1; id < AMMO_TYPES; ++id) panel.AmmoSlots.emplace_back(CaliberButton(dialog.Offer, id));
     panel.UpgradeTime = Countdown(dialog.Offer, 52);
-    PayButton(dialog, "Start the upgrade");
+    MarkOffer(panel.AmmoSlots, PayButton(dialog, ""));
     return panel;
 }
 
