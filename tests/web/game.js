@@ -9,7 +9,7 @@ export async function startWith(phone, keys) {
     for (const [key, value] of Object.entries(keys)) save.set(key, value);
     save.commit();
   }, keys);
-  await untilStored(phone, ...Object.entries(keys).at(-1));
+  await untilStored(phone, ...Object.entries(keys)[0]);
 }
 
 /** Waits until the key is in IndexedDB itself. */
@@ -42,15 +42,14 @@ export async function enterGame(phone, query) {
   await phone.openMenu(query);
   await phone.tap("Play");
   await phone.until(() => deadlift.scene() === "Game");
-  await phone.play(3);
+  await phone.play(2);
   await phone.placeOf("WalkRight");
 }
 
-/** Walks towards the nearest thing of that name until `isThere` holds in the page. */
-export async function walkTowards(phone, name, isThere) {
-  const lies = (name) => deadlift.position(name) && (deadlift.position(name).x > deadlift.hero().x ? "Right" : "Left");
-  const button = `Walk${await phone.until(lies, name)}`;
+/** Holds a walk button until `isThere` holds in the page. */
+export async function walk(phone, button, isThere, ...values) {
   await phone.press(button);
-  await phone.until(isThere);
+  await phone.until(isThere, ...values);
   await phone.release(button);
+  await phone.play(0);
 }

@@ -10,8 +10,12 @@ import { SITE, launchChromium, serveSite } from "./browser.js";
 const PATIENCE_MS = Number(process.env.PATIENCE_SECONDS ?? 120) * 1000;
 const POLL_MS = 20;
 
-/** A phone with one blank tab. Chromium draws on the CPU here, so the usual `scale` is a small one. */
-export async function newPhone(test, { width = 915, height = 412, scale = 1, headers } = {}) {
+/**
+ * A phone with one blank tab. Chromium draws on the CPU here, so the usual `scale` is a small one. In `lockStep` the
+ * game stands still from the frame in which what the test waits for comes true until its next wait, so that a test
+ * that is slow to answer neither overshoots nor is eaten.
+ */
+export async function newPhone(test, { width = 915, height = 412, scale = 1, lockStep = false, headers } = {}) {
   const site = await serveSite(test, headers);
   const browser = await launchChromium(test);
   const context = await browser.newContext({
@@ -21,7 +25,18 @@ export async function newPhone(test, { width = 915, height = 412, scale = 1, hea
     hasTouch: true,
   });
   context.setDefaultTimeout(PATIENCE_MS);
+  if (lockStep) await context.addInitScript(holdFramesBack);
   return Tab.open(context, site);
+}
+
+function holdFramesBack() {
+  const request = requestAnimationFrame;
+  window.requestAnimationFrame = (callback) =>
+    request(function attempt(time) {
+      const answer = window.deadlift && window.awaited?.();
+      if (answer && !(answer instanceof Promise)) request(attempt);
+      else callback(time);
+    });
 }
 
 class Tab {
@@ -61,8 +76,9 @@ class Tab {
 
   /** Waits until a function in the page gives something true, and returns that. */
   async until(condition, ...values) {
+    const ask = `(...values) => (window.awaited = () => (${condition})(...values))()`;
     for (const deadline = Date.now() + PATIENCE_MS; Date.now() < deadline; await sleep(POLL_MS)) {
-      const value = await this.run(condition, ...values);
+      const value = await this.run(ask, ...values);
       if (value) return value;
     }
     await this.shot("failure");
@@ -83,6 +99,7 @@ class Tab {
   /** Lets the browser show some frames, whether or not the game runs. */
   frames(count = 3) {
     return this.run(async (count) => {
+      window.awaited = null;
       while (count-- > 0) await new Promise(requestAnimationFrame);
     }, count);
   }
@@ -135,7 +152,7 @@ class Tab {
   async tap(name) {
     await this.press(name);
     await this.release(name);
-    await this.frames(2);
+    await this.play(0);
   }
 
   #touch(type, touchPoints) {

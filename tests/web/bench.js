@@ -1,0 +1,79 @@
+// The game's own work for a frame, in a fight with 20 zombies on a CPU that is slowed four times. See docs/web.md.
+
+import { availableParallelism, loadavg } from "node:os";
+import { automaticGun, enterGame, startWith } from "./game.js";
+import { newPhone } from "./phone.js";
+
+const SLOWDOWN = Number(process.argv[2] ?? 4);
+const ZOMBIES = 20;
+/** Tough enough to last the fight. */
+const KIND = "Zombies/cas_taff";
+const WARM_UP_FRAMES = 60;
+const FRAMES = 300;
+
+/** Without these the page's clock is too coarse. */
+const ISOLATION = { "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp" };
+
+/**
+ * From now on the game sees a display of 60 Hz, however slowly it really runs, and each frame is timed. Nothing is
+ * painted: the imitated graphics chip would compete for the CPU.
+ */
+function startTiming() {
+  const now = performance.now.bind(performance);
+  const request = requestAnimationFrame;
+  let gameClock = now();
+  window.frameTimes = [];
+  window.painting = false;
+  performance.now = () => gameClock;
+  for (const name of ["clear", "drawArrays"]) {
+    const call = WebGLRenderingContext.prototype[name];
+    WebGLRenderingContext.prototype[name] = function (...parameters) {
+      if (painting) call.apply(this, parameters);
+    };
+  }
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      gameClock += 1000 / 60;
+      const began = now();
+      callback(time);
+      frameTimes.push(now() - began);
+    });
+}
+
+const endings = [];
+try {
+  const phone = await newPhone({ after: (ending) => endings.push(ending) }, { headers: ISOLATION });
+  await startWith(phone, automaticGun(1000, 0));
+  await enterGame(phone, "?inspect&debug");
+  await phone.run(startTiming);
+  for (let i = 0; i < ZOMBIES; i++) await phone.run((kind, dx) => deadlift.spawn(kind, dx), KIND, 6 + 0.3 * i);
+  await phone.press("Fire");
+  await phone.devTools.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
+
+  await phone.run(() => (frameTimes.length = 0));
+  // In the page, because every question from here would add to the slowed thread's work.
+  const times = await phone.run(async (from, to) => {
+    while (frameTimes.length < to) await new Promise((resolve) => setTimeout(resolve, 200));
+    painting = true;
+    return frameTimes.slice(from, to);
+  }, WARM_UP_FRAMES, WARM_UP_FRAMES + FRAMES);
+  const load = loadavg()[0];
+  await phone.play(0.05);
+  await phone.shot("bench");
+
+  times.sort((a, b) => a - b);
+  const rounded = (value) => Number(value.toFixed(2));
+  console.log(JSON.stringify({
+    slowdown: SLOWDOWN,
+    frame_ms: rounded(times.reduce((sum, time) => sum + time) / FRAMES),
+    frame_median_ms: rounded(times[FRAMES >> 1]),
+    frame_p95_ms: rounded(times[Math.floor(FRAMES * 0.95)]),
+    kills: Number(await phone.run(() => deadlift.saved("KillCount"))),
+    hero_health: await phone.run(() => deadlift.text("Health")),
+    machine_load: rounded(load),
+    cores: availableParallelism(),
+  }));
+  if (phone.errors.length > 0) throw new Error(phone.errors.join("\n"));
+} finally {
+  for (const ending of endings) await ending();
+}
