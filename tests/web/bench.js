@@ -6,8 +6,7 @@ import { newPhone } from "./phone.js";
 
 const SLOWDOWN = Number(process.argv[2] ?? 4);
 const ZOMBIES = 20;
-/** Tough enough to last the fight. */
-const KIND = "Zombies/cas_taff";
+const STRONG_ARMOR = { ExoArmorBuyed: "ExoArmor", ExoArmorEquiped: "ExoArmor" };
 const WARM_UP_FRAMES = 60;
 const FRAMES = 300;
 
@@ -16,9 +15,10 @@ const ISOLATION = { "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-E
 
 /**
  * From now on the game sees a display of 60 Hz, however slowly it really runs, and each frame is timed. Nothing is
- * painted: the imitated graphics chip would compete for the CPU.
+ * painted: the imitated graphics chip would compete for the CPU. Each zombie that dies is replaced.
  */
-function startTiming() {
+function startTheFight(zombies) {
+  let spawned = 0;
   const now = performance.now.bind(performance);
   const request = requestAnimationFrame;
   let gameClock = now();
@@ -33,6 +33,8 @@ function startTiming() {
   }
   window.requestAnimationFrame = (callback) =>
     request((time) => {
+      for (; spawned < zombies + Number(deadlift.saved("KillCount")); spawned++)
+        deadlift.spawn("Zombies/casual", 5 + 0.3 * (spawned % zombies));
       gameClock += 1000 / 60;
       const began = now();
       callback(time);
@@ -43,14 +45,12 @@ function startTiming() {
 const endings = [];
 try {
   const phone = await newPhone({ after: (ending) => endings.push(ending) }, { headers: ISOLATION });
-  await startWith(phone, automaticGun(1000, 0));
+  await startWith(phone, { ...automaticGun(1000, 1000), ...STRONG_ARMOR });
   await enterGame(phone, "?inspect&debug");
-  await phone.run(startTiming);
-  for (let i = 0; i < ZOMBIES; i++) await phone.run((kind, dx) => deadlift.spawn(kind, dx), KIND, 6 + 0.3 * i);
   await phone.press("Fire");
   await phone.devTools.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
 
-  await phone.run(() => (frameTimes.length = 0));
+  await phone.run(startTheFight, ZOMBIES);
   // In the page, because every question from here would add to the slowed thread's work.
   const times = await phone.run(async (from, to) => {
     while (frameTimes.length < to) await new Promise((resolve) => setTimeout(resolve, 200));

@@ -40,6 +40,10 @@ export function automaticGun(loaded, spare) {
 /** From a blank tab, through the menu, until the hero can be played. */
 export async function enterGame(phone, query) {
   await phone.openMenu(query);
+  await leaveMenu(phone);
+}
+
+export async function leaveMenu(phone) {
   await phone.tap("Play");
   await phone.until(() => deadlift.scene() === "Game");
   await phone.play(2);

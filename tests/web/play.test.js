@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { test } from "node:test";
 import { SITE } from "./browser.js";
-import { automaticGun, enterGame, startWith, untilStored, walk } from "./game.js";
+import { automaticGun, enterGame, leaveMenu, startWith, untilStored, walk } from "./game.js";
 import { newPhone } from "./phone.js";
 
 const ZOMBIES = Object.keys(JSON.parse(await readFile(`${SITE}/assets/data/zombies.json`)));
@@ -11,7 +11,7 @@ const ZOMBIES = Object.keys(JSON.parse(await readFile(`${SITE}/assets/data/zombi
 function nextMove(kinds) {
   const REACH = 2.2;
   const hero = deadlift.hero();
-  const inThisRoom = kinds.map(deadlift.position).filter((zombie) => zombie && Math.abs(zombie.y - hero.y) < 3);
+  const inThisRoom = kinds.map((kind) => deadlift.position(kind)).filter((zombie) => zombie && Math.abs(zombie.y - hero.y) < 3);
   if (inThisRoom.some((zombie) => Math.abs(zombie.x - hero.x) < REACH)) return "Fire";
   return deadlift.touchPoint("Door/Use") ? "Door/Use" : null;
 }
@@ -47,14 +47,15 @@ async function buyACrowbar(phone) {
 }
 
 const progress = () => ({
-  keys: ["NailStickEquiped", "CrowbarBuyed", "KillCount", "Coins", "PlayerHealth"].map(deadlift.saved),
+  keys: ["NailStickEquiped", "CrowbarBuyed", "KillCount", "Coins", "PlayerHealth"].map((key) => deadlift.saved(key)),
   health: deadlift.text("Health"),
 });
 
 test("a stick taken, a zombie killed and a crowbar bought outlast a reload and a closed tab", async (t) => {
   const phone = await newPhone(t, { lockStep: true });
-  await startWith(phone, { Coins: 1000 });
+  await startWith(phone, { Coins: 1000, Fraction: { float: 0.5 }, Word: "этаж" });
   await enterGame(phone);
+  assert.deepEqual(await phone.run(() => [deadlift.saved("Fraction"), deadlift.saved("Word")]), ["0.5", "этаж"]);
   await takeTheStick(phone);
   await killAZombie(phone);
 
@@ -79,7 +80,7 @@ test("a stick taken, a zombie killed and a crowbar bought outlast a reload and a
 
 test("two thumbs work at once, and no button sticks", async (t) => {
   const phone = await newPhone(t, { lockStep: true });
-  await startWith(phone, { ...automaticGun(20, 200), BandageBuyed: 1, BandageEquiped: 1, PlayerHealth: { float: 40.5 } });
+  await startWith(phone, { ...automaticGun(20, 200), BandageBuyed: 1, BandageEquiped: 1, PlayerHealth: 40 });
   await enterGame(phone);
   const state = () => phone.run(() => ({ x: Math.round(deadlift.hero().x * 10), ammo: deadlift.text("AmmoCount") }));
   const untilFired = async () => phone.until((ammo) => deadlift.text("AmmoCount") !== ammo, (await state()).ammo);
@@ -149,8 +150,7 @@ test("where storage is refused, the game says so and plays on", async (t) => {
   await phone.openMenu();
   await phone.until(() => deadlift.text("SaveNotice/Message")?.includes("cannot be saved"));
   await phone.shot("storage-refused");
-  await phone.tap("Play");
-  await phone.until(() => deadlift.scene() === "Game");
+  await leaveMenu(phone);
   await takeTheStick(phone);
   assert.deepEqual(phone.errors, []);
 });
