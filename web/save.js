@@ -5,6 +5,8 @@ const PROGRESS = "progress";
 /** One empty record for each time that the game was opened, numbered from 0. The latest visit owns the save. */
 const VISITS = "visits";
 const RETRY_MS = 2000;
+/** Between transactions. A running timer commits in every frame, and keeping up with it would take a third of each. */
+const REST_MS = 250;
 
 export class Save {
   /** A value is a whole number, a string or `{float}`. */
@@ -87,6 +89,7 @@ export class Save {
     } catch (failure) {
       this.#fail(failure, afresh);
     }
+    await new Promise((resolve) => setTimeout(resolve, REST_MS));
     this.#inFlight--;
     this.commit();
   }

@@ -7,7 +7,7 @@ import { newPhone } from "./phone.js";
 const SLOWDOWN = Number(process.argv[2] ?? 4);
 const ZOMBIES = 20;
 const STRONG_ARMOR = { ExoArmorBuyed: "ExoArmor", ExoArmorEquiped: "ExoArmor" };
-const WARM_UP_FRAMES = 60;
+const WARM_UP_FRAMES = 120;
 const FRAMES = 300;
 
 /** Without these the page's clock is too coarse. */
@@ -42,6 +42,17 @@ function startTheFight(zombies) {
     });
 }
 
+/** Also gives the CPU time that scripts have had so far, which leaves out waiting for a core. */
+async function reachFrame(phone, count) {
+  // In the page, because every question from here would add to the slowed thread's work.
+  const frame = await phone.run(async (count) => {
+    while (frameTimes.length < count) await new Promise((resolve) => setTimeout(resolve, 100));
+    return frameTimes.length;
+  }, count);
+  const { metrics } = await phone.devTools.send("Performance.getMetrics");
+  return { frame, cpuMs: metrics.find((metric) => metric.name === "ScriptDuration").value * 1000 };
+}
+
 const endings = [];
 try {
   const phone = await newPhone({ after: (ending) => endings.push(ending) }, { headers: ISOLATION });
@@ -51,12 +62,11 @@ try {
   await phone.devTools.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
 
   await phone.run(startTheFight, ZOMBIES);
-  // In the page, because every question from here would add to the slowed thread's work.
-  const times = await phone.run(async (from, to) => {
-    while (frameTimes.length < to) await new Promise((resolve) => setTimeout(resolve, 200));
-    painting = true;
-    return frameTimes.slice(from, to);
-  }, WARM_UP_FRAMES, WARM_UP_FRAMES + FRAMES);
+  await phone.devTools.send("Performance.enable", { timeDomain: "threadTicks" });
+  const start = await reachFrame(phone, WARM_UP_FRAMES);
+  const end = await reachFrame(phone, start.frame + FRAMES);
+  const times = await phone.run((from, to) => frameTimes.slice(from, to), start.frame, start.frame + FRAMES);
+  await phone.run(() => (painting = true));
   const load = loadavg()[0];
   await phone.play(0.05);
   await phone.shot("bench");
@@ -68,6 +78,7 @@ try {
     frame_ms: rounded(times.reduce((sum, time) => sum + time) / FRAMES),
     frame_median_ms: rounded(times[FRAMES >> 1]),
     frame_p95_ms: rounded(times[Math.floor(FRAMES * 0.95)]),
+    frame_cpu_ms: rounded((end.cpuMs - start.cpuMs) / (end.frame - start.frame)),
     kills: Number(await phone.run(() => deadlift.saved("KillCount"))),
     hero_health: await phone.run(() => deadlift.text("Health")),
     machine_load: rounded(load),
