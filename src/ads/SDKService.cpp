@@ -66,6 +66,10 @@ void SDKService::OnDisable() {
     _cheatButton->OnClick.Unsubscribe(*this);
 }
 
+void SDKService::OnDestroy() {
+    if (_mediation) UnsubscribeOnRewardEvents();
+}
+
 void SDKService::InitMediation() {
     _mediation->SetInspectionOverlayEnabled(false);
     _mediation->SetSdkKey(SDK_KEY);
@@ -88,41 +92,85 @@ Task<> SDKService::InitAnalytics() {
 void SDKService::OnSdkInitializedEvent() {
     _mediationIsInitialize = true;
     _mediation->OnInitialized.Unsubscribe(*this);
-    Load(AdType::Reward, REWARD_KEY);
-    Load(AdType::Interstitial, INTERSTITIAL_KEY);
-    SubscribeOnRewardEvents(AdType::Reward, _mediation->Rewarded);
-    SubscribeOnRewardEvents(AdType::Interstitial, _mediation->Interstitial);
+    _mediation->LoadRewardedAd(REWARD_KEY);
+    _mediation->LoadInterstitial(INTERSTITIAL_KEY);
+    SubscribeOnRewardEvents();
 }
 
-void SDKService::SubscribeOnRewardEvents(AdType type, AdNotices& notices) {
-    notices.OnLoaded.Subscribe(*this, [this, type](auto&, auto&) { IsAvailable(type) = true; });
-    notices.OnLoadFailed.Subscribe(*this, [this, type](auto& unit, auto& error) { OnFailedToLoad(type, unit, error); });
-    notices.OnDisplayFailed.Subscribe(
-        *this, [this, type](auto& unit, auto& error, auto&) { OnFailedToShow(type, unit, error); });
-    notices.OnHidden.Subscribe(*this, [this, type](auto& unit, auto&) { OnHidden(type, unit); });
-    if (type == AdType::Reward)
-        notices.OnRewardReceived.Subscribe(*this, [this](auto&, auto&, auto&) { OnAdCompleted.Raise(AdType::Reward); });
-    notices.OnRevenuePaid.Subscribe(*this, &SDKService::OnAdRevenuePaidEvent);
+void SDKService::SubscribeOnRewardEvents() {
+    AdNotices& rewarded = _mediation->Rewarded;
+    rewarded.OnLoaded.Subscribe(*this, &SDKService::OnRewardedAdLoaded);
+    rewarded.OnLoadFailed.Subscribe(*this, &SDKService::OnRewardedAdFailedToLoad);
+    rewarded.OnDisplayFailed.Subscribe(*this, &SDKService::OnRewardedAdFailedToShow);
+    rewarded.OnHidden.Subscribe(*this, &SDKService::OnRewardedAdClosed);
+    rewarded.OnRewardReceived.Subscribe(*this, &SDKService::OnRewardedAdReceivedReward);
+    rewarded.OnRevenuePaid.Subscribe(*this, &SDKService::OnRewardedAdRevenuePaidEvent);
+
+    AdNotices& interstitial = _mediation->Interstitial;
+    interstitial.OnLoaded.Subscribe(*this, &SDKService::OnInterstitialAdLoaded);
+    interstitial.OnLoadFailed.Subscribe(*this, &SDKService::OnInterstitialAdFailedToLoad);
+    interstitial.OnDisplayFailed.Subscribe(*this, &SDKService::OnInterstitialAdFailedToShow);
+    interstitial.OnHidden.Subscribe(*this, &SDKService::OnInterstitialAdClosed);
+    interstitial.OnRevenuePaid.Subscribe(*this, &SDKService::OnRewardedAdRevenuePaidEvent);
 }
 
-void SDKService::OnFailedToLoad(AdType type, const std::string& unit, const AdError& error) {
-    IsAvailable(type) = false;
-    OnAdFailed.Raise(type);
-    Load(type, unit);
+void SDKService::UnsubscribeOnRewardEvents() {
+    _mediation->Rewarded.Unsubscribe(*this);
+    _mediation->Interstitial.Unsubscribe(*this);
+}
+
+void SDKService::OnRewardedAdLoaded(const std::string&, const AdInfo&) {
+    _isRewardedAvailable = true;
+}
+
+void SDKService::OnRewardedAdFailedToLoad(const std::string& unit, const AdError& error) {
+    _isRewardedAvailable = false;
+    OnAdFailed.Raise(AdType::Reward);
+    _mediation->LoadRewardedAd(unit);
     Log(error.Message);
 }
 
-void SDKService::OnFailedToShow(AdType type, const std::string& unit, const AdError& error) {
-    IsAvailable(type) = false;
-    ReportNotShown(type);
-    Load(type, unit);
+void SDKService::OnRewardedAdFailedToShow(const std::string& unit, const AdError& error, const AdInfo&) {
+    ReportNotShown(AdType::Reward);
+    _mediation->LoadRewardedAd(unit);
     Log(error.Message);
 }
 
-void SDKService::OnHidden(AdType type, const std::string& unit) {
-    IsAvailable(type) = false;
-    OnAdClosed.Raise(type);
-    Load(type, unit);
+void SDKService::OnRewardedAdClosed(const std::string& unit, const AdInfo&) {
+    _isRewardedAvailable = false;
+    OnAdClosed.Raise(AdType::Reward);
+    _mediation->LoadRewardedAd(unit);
+}
+
+void SDKService::OnRewardedAdReceivedReward(const std::string&, const AdReward&, const AdInfo&) {
+    OnAdCompleted.Raise(AdType::Reward);
+}
+
+void SDKService::OnRewardedAdRevenuePaidEvent(const std::string& unit, const AdInfo& info) {
+    OnAdRevenuePaidEvent(unit, info);
+}
+
+void SDKService::OnInterstitialAdLoaded(const std::string&, const AdInfo&) {
+    _isInterstitialAvailable = true;
+}
+
+void SDKService::OnInterstitialAdFailedToLoad(const std::string& unit, const AdError& error) {
+    _isInterstitialAvailable = false;
+    OnAdFailed.Raise(AdType::Interstitial);
+    _mediation->LoadInterstitial(unit);
+    Log(error.Message);
+}
+
+void SDKService::OnInterstitialAdFailedToShow(const std::string& unit, const AdError& error, const AdInfo&) {
+    ReportNotShown(AdType::Interstitial);
+    _mediation->LoadInterstitial(unit);
+    Log(error.Message);
+}
+
+void SDKService::OnInterstitialAdClosed(const std::string& unit, const AdInfo&) {
+    _isInterstitialAvailable = false;
+    OnAdClosed.Raise(AdType::Interstitial);
+    _mediation->LoadInterstitial(unit);
 }
 
 void SDKService::OnAdRevenuePaidEvent(const std::string&, const AdInfo& impressionData) {
@@ -137,13 +185,6 @@ void SDKService::OnAdRevenuePaidEvent(const std::string&, const AdInfo& impressi
                                            {"ad_format", impressionData.AdFormat},
                                            {"value", impressionData.Revenue},
                                            {"currency", std::string("USD")}});
-}
-
-void SDKService::Load(AdType type, const std::string& unit) {
-    if (type == AdType::Reward)
-        _mediation->LoadRewardedAd(unit);
-    else
-        _mediation->LoadInterstitial(unit);
 }
 
 bool SDKService::Admit(AdType type, bool ready, const std::string& placement) {

@@ -35,19 +35,28 @@ private:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void InitMediation();
     Task<> InitAnalytics();
     void OnSdkInitializedEvent();
-    void SubscribeOnRewardEvents(AdType type, AdNotices& notices);
+    void SubscribeOnRewardEvents();
+    void UnsubscribeOnRewardEvents();
 
-    void OnFailedToLoad(AdType type, const std::string& unit, const AdError& error);
-    void OnFailedToShow(AdType type, const std::string& unit, const AdError& error);
-    void OnHidden(AdType type, const std::string& unit);
+    void OnRewardedAdLoaded(const std::string& unit, const AdInfo& info);
+    void OnRewardedAdFailedToLoad(const std::string& unit, const AdError& error);
+    void OnRewardedAdFailedToShow(const std::string& unit, const AdError& error, const AdInfo& info);
+    void OnRewardedAdClosed(const std::string& unit, const AdInfo& info);
+    void OnRewardedAdReceivedReward(const std::string& unit, const AdReward& reward, const AdInfo& info);
+    /// Hears the interstitials too.
+    void OnRewardedAdRevenuePaidEvent(const std::string& unit, const AdInfo& info);
+    void OnInterstitialAdLoaded(const std::string& unit, const AdInfo& info);
+    void OnInterstitialAdFailedToLoad(const std::string& unit, const AdError& error);
+    void OnInterstitialAdFailedToShow(const std::string& unit, const AdError& error, const AdInfo& info);
+    void OnInterstitialAdClosed(const std::string& unit, const AdInfo& info);
+
     void OnAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& impressionData);
 
-    bool& IsAvailable(AdType type) { return type == AdType::Reward ? _isRewardedAvailable : _isInterstitialAvailable; }
-    void Load(AdType type, const std::string& unit);
     /// Logs the request, and fails it when nothing is ready.
     bool Admit(AdType type, bool ready, const std::string& placement);
     void ReportNotShown(AdType type);

@@ -13,11 +13,9 @@ public:
     PoolBase(std::function<T()> preloadFunc, Action getAction, Action returnAction, Action destroyAction,
              int preloadCount)
         : ItemPool<T>(std::move(getAction), std::move(returnAction), std::move(destroyAction)),
-          PreloadFunc(std::move(preloadFunc)) {
-        for (int i = 0; i < preloadCount; ++i) ItemPool<T>::Return(PreloadFunc());
+          _preloadFunc(std::move(preloadFunc)) {
+        for (int i = 0; i < preloadCount; ++i) ItemPool<T>::Return(_preloadFunc());
     }
-
-    std::function<T()> PreloadFunc;
 
     virtual void Clear(bool clearActiveItems) {
         this->DiscardIdle();
@@ -25,7 +23,9 @@ public:
     }
 
 private:
-    T Make() override { return PreloadFunc(); }
+    T Make() override { return _preloadFunc(); }
+
+    std::function<T()> _preloadFunc;
 };
 
 } // namespace game

@@ -33,6 +33,12 @@ struct AdNotices {
     /// Only for rewarded advertisements, and before `OnHidden`.
     Event<const std::string&, const AdReward&, const AdInfo&> OnRewardReceived;
     Event<const std::string&, const AdInfo&> OnRevenuePaid;
+
+    void Unsubscribe(const Tracked& subscriber) {
+        for (EventBase* notice : std::initializer_list<EventBase*>{&OnLoaded, &OnLoadFailed, &OnDisplayFailed,
+                                                                   &OnHidden, &OnRewardReceived, &OnRevenuePaid})
+            notice->Unsubscribe(subscriber);
+    }
 };
 
 /// A provider of advertisements. It raises its notices on the main thread, and never from inside `Initialize` or a

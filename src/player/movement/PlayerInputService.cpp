@@ -12,14 +12,17 @@ constexpr float DOUBLE_TAP_SECONDS = 0.3f;
 } // namespace
 
 PlayerInputService::PlayerInputService(TouchArea& leftButton, TouchArea& rightButton, const PlayerStats& stats)
-    : _leftTapHandler(DOUBLE_TAP_SECONDS, stats.DashCooldown),
-      _rightTapHandler(DOUBLE_TAP_SECONDS, stats.DashCooldown) {
+    : _leftButtonTrigger(leftButton),
+      _rightButtonTrigger(rightButton),
+      _stats(stats),
+      _leftTapHandler(DOUBLE_TAP_SECONDS, _stats->DashCooldown),
+      _rightTapHandler(DOUBLE_TAP_SECONDS, _stats->DashCooldown) {
     _leftTapHandler.OnDoubleTap.Subscribe(*this, [this] { OnDoubleTapLeft.Raise(); });
     _rightTapHandler.OnDoubleTap.Subscribe(*this, [this] { OnDoubleTapRight.Raise(); });
-    leftButton.OnPress.Subscribe(*this, [this] { Press(true); });
-    leftButton.OnRelease.Subscribe(*this, [this] { Release(true); });
-    rightButton.OnPress.Subscribe(*this, [this] { Press(false); });
-    rightButton.OnRelease.Subscribe(*this, [this] { Release(false); });
+    _leftButtonTrigger->OnPress.Subscribe(*this, [this] { Press(true); });
+    _leftButtonTrigger->OnRelease.Subscribe(*this, [this] { Release(true); });
+    _rightButtonTrigger->OnPress.Subscribe(*this, [this] { Press(false); });
+    _rightButtonTrigger->OnRelease.Subscribe(*this, [this] { Release(false); });
 }
 
 void PlayerInputService::Tick() {

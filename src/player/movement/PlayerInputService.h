@@ -19,6 +19,9 @@ private:
     void Press(bool left);
     void Release(bool left);
 
+    Ref<TouchArea> _leftButtonTrigger;
+    Ref<TouchArea> _rightButtonTrigger;
+    Ref<const PlayerStats> _stats;
     DoubleTapHandler _leftTapHandler;
     DoubleTapHandler _rightTapHandler;
     bool _isLeftPressed = false;

@@ -28,8 +28,8 @@ void BuildGameScene(Container& container) {
     BuildHitEffects();
     BuildTower(*hero.Root);
 
-    GameSceneInstaller{screens}.InstallBindings(container);
-    PlayerInstaller{hero, hud, screens.Weapons}.InstallBindings(container);
+    GameSceneInstaller(screens).InstallBindings(container);
+    PlayerInstaller(hero, hud, *screens.Weapons).InstallBindings(container);
 }
 
 } // namespace game

@@ -25,55 +25,80 @@
 
 namespace game {
 
-void GameSceneInstaller::InstallBindings(Container& container) const {
+GameSceneInstaller::GameSceneInstaller(const InventoryScreens& screens)
+    : _statsPanel(screens.Stats),
+      _shopPanel(screens.ShopPanel),
+      _upgradeInfoPanel(screens.Notices),
+      _ammoUpgradePanel(screens.AmmoUpgrade),
+      _weaponStatsPanel(screens.LevelUpgrade),
+      _shopButton(screens.ShopButton),
+      _shopCloseButton(screens.ShopCloseButton),
+      _shopSFXSettings(screens.ShopSounds),
+      _inventoryView(screens.Inventory),
+      _outerInventory(screens.QuickBar),
+      _exchangeAmmoPanel(screens.Exchange) {}
+
+// The services are made when the installers are gone, so each factory takes a copy of its own.
+void GameSceneInstaller::InstallBindings(Container& container) {
     container.Bind<TimerManager>([](Container&) { return MakeOwned<TimerManager>(); }, Container::Creation::Lazy);
 
-    const auto grenadeRows = Scenes::FindAll<GrenadeVendingItem>(true);
-    const auto consumableRows = Scenes::FindAll<PMIVendingItem>(true);
     container.Bind<InventoryModel>([](Container&) { return MakeOwned<InventoryModel>(); });
-    container.BindInstance(*Screens.Inventory);
-    container.Bind<InventoryPresenter>([quickBar = Screens.QuickBar, grenadeRows, consumableRows](Container& c) {
-        return MakeOwned<InventoryPresenter>(c.Resolve<InventoryModel>(), c.Resolve<InventoryView>(), *quickBar,
+    container.BindInstance(*_inventoryView);
+    _grenadeVendingItems = Scenes::FindAll<GrenadeVendingItem>(true);
+    _pMIVendingItems = Scenes::FindAll<PMIVendingItem>(true);
+    container.Bind<InventoryPresenter>([*this](Container& c) {
+        return MakeOwned<InventoryPresenter>(c.Resolve<InventoryModel>(), c.Resolve<InventoryView>(), *_outerInventory,
                                              c.Resolve<WeaponController>(), c.Resolve<AnimationOverrideManager>(),
-                                             grenadeRows, consumableRows);
+                                             _grenadeVendingItems, _pMIVendingItems);
     });
 
-    auto shopItems = Scenes::FindAll<BaseItem>(true);
-    std::erase_if(shopItems,
-                  [](const auto& item) { return bool(item->GetObject().template Get<LootableItemCollisionZone>()); });
-    container.Bind<ShopModel>([shopItems](Container&) { return MakeOwned<ShopModel>(shopItems); });
-    container.Bind<ShopView>([s = Screens](Container&) {
-        return MakeOwned<ShopView>(s.ShopButton, s.ShopCloseButton, s.Stats, s.ShopPanel, s.Notices, s.AmmoUpgrade,
-                                   s.LevelUpgrade, s.ShopSounds);
+    _shopItems = Scenes::FindAll<BaseItem>(true);
+    std::erase_if(_shopItems,
+                  [](const Ref<BaseItem>& item) { return bool(item->GetObject().Get<LootableItemCollisionZone>()); });
+    container.Bind<ShopModel>([*this](Container&) { return MakeOwned<ShopModel>(_shopItems); });
+    container.Bind<ShopView>([*this](Container&) {
+        return MakeOwned<ShopView>(_shopButton, _shopCloseButton, _statsPanel, _shopPanel, _upgradeInfoPanel,
+                                   _ammoUpgradePanel, _weaponStatsPanel, _shopSFXSettings);
     });
-    container.Bind<ShopPresenter>([exchange = Screens.Exchange](Container& c) {
+    container.Bind<ShopPresenter>([*this](Container& c) {
         return MakeOwned<ShopPresenter>(c.Resolve<ShopModel>(), c.Resolve<ShopView>(), c.Resolve<PlayerPresenter>(),
-                                        *exchange, c.Resolve<TimerManager>());
+                                        *_exchangeAmmoPanel, c.Resolve<TimerManager>());
     });
 }
 
+PlayerInstaller::PlayerInstaller(const HeroParts& hero, const Hud& hud, WeaponController& weapons)
+    : _playerStats(hero.Stats),
+      _playerRigidbody(hero.Rigidbody),
+      _animator(hero.Animator),
+      _leftButtonTrigger(hud.WalkLeft),
+      _rightButtonTrigger(hud.WalkRight),
+      _playerUIContainer(hud.Widgets),
+      _audioSource(hero.Voice),
+      _weaponController(weapons),
+      _animationOverrideManager(hero.Armors) {}
+
 void PlayerInstaller::InstallBindings(Container& container) const {
-    container.Bind<PlayerModel>([hero = Player](Container&) { return MakeOwned<PlayerModel>(*hero.Stats); });
-    container.Bind<PlayerAnimationView>([hero = Player](Container&) {
-        return MakeOwned<PlayerAnimationView>(*hero.Animator, *hero.Root, *hero.Rigidbody);
+    container.Bind<PlayerModel>([*this](Container&) { return MakeOwned<PlayerModel>(*_playerStats); });
+    container.Bind<PlayerAnimationView>([*this](Container&) {
+        return MakeOwned<PlayerAnimationView>(*_animator, _playerRigidbody->GetObject(), *_playerRigidbody);
     });
     container.Bind<PlayerStatsView>(
-        [hero = Player, hud = Display](Container&) { return MakeOwned<PlayerStatsView>(*hud.Widgets, *hero.Voice); });
-    container.Bind<PlayerInputService, IPlayerInputService>([hero = Player, hud = Display](Container&) {
-        return MakeOwned<PlayerInputService>(*hud.WalkLeft, *hud.WalkRight, *hero.Stats);
+        [*this](Container&) { return MakeOwned<PlayerStatsView>(*_playerUIContainer, *_audioSource); });
+    container.Bind<PlayerInputService, IPlayerInputService>([*this](Container&) {
+        return MakeOwned<PlayerInputService>(*_leftButtonTrigger, *_rightButtonTrigger, *_playerStats);
     });
-    container.Bind<PlayerMovementPresenter>([hero = Player](Container& c) {
-        return MakeOwned<PlayerMovementPresenter>(*hero.Rigidbody, c.Resolve<PlayerAnimationView>(),
+    container.Bind<PlayerMovementPresenter>([*this](Container& c) {
+        return MakeOwned<PlayerMovementPresenter>(*_playerRigidbody, c.Resolve<PlayerAnimationView>(),
                                                   c.Resolve<PlayerStatsView>(), c.Resolve<PlayerModel>(),
                                                   c.Resolve<IPlayerInputService>());
     });
-    container.BindInstance(*Player.Armors);
+    container.BindInstance(*_animationOverrideManager);
     container.Bind<PlayerPresenter>([](Container& c) {
         return MakeOwned<PlayerPresenter>(c.Resolve<PlayerModel>(), c.Resolve<PlayerStatsView>(),
                                           c.Resolve<PlayerAnimationView>(), c.Resolve<InventoryPresenter>(),
                                           c.Resolve<AnimationOverrideManager>());
     });
-    container.BindInstance(*Weapons);
+    container.BindInstance(*_weaponController);
 }
 
 } // namespace game

@@ -8,20 +8,52 @@
 
 namespace game {
 
-/// The timers, the inventory and the shop. The scene's items and vending rows have to be built already.
-struct GameSceneInstaller {
-    InventoryScreens Screens;
+class BaseItem;
+class GrenadeVendingItem;
+class PMIVendingItem;
 
-    void InstallBindings(Container& container) const;
+/// The timers, the inventory and the shop. The scene's items and vending rows have to be built already.
+class GameSceneInstaller {
+public:
+    explicit GameSceneInstaller(const InventoryScreens& screens);
+
+    void InstallBindings(Container& container);
+
+private:
+    Ref<StatsPanel> _statsPanel;
+    Ref<Object> _shopPanel;
+    Ref<UpgradeInfoPanel> _upgradeInfoPanel;
+    Ref<AmmoUpgradePanel> _ammoUpgradePanel;
+    Ref<AmmoUpgradePanel> _weaponStatsPanel;
+    Ref<Button> _shopButton;
+    Ref<Button> _shopCloseButton;
+    ShopAudioSettings _shopSFXSettings;
+    Ref<InventoryView> _inventoryView;
+    Ref<OuterInventory> _outerInventory;
+    Ref<ExchangeAmmoPanel> _exchangeAmmoPanel;
+
+    std::vector<Ref<BaseItem>> _shopItems;
+    std::vector<Ref<GrenadeVendingItem>> _grenadeVendingItems;
+    std::vector<Ref<PMIVendingItem>> _pMIVendingItems;
 };
 
 /// The player's model, views and presenters.
-struct PlayerInstaller {
-    HeroParts Player;
-    Hud Display;
-    Ref<WeaponController> Weapons;
+class PlayerInstaller {
+public:
+    PlayerInstaller(const HeroParts& hero, const Hud& hud, WeaponController& weapons);
 
     void InstallBindings(Container& container) const;
+
+private:
+    Ref<PlayerStats> _playerStats;
+    Ref<Body> _playerRigidbody;
+    Ref<Animator> _animator;
+    Ref<TouchArea> _leftButtonTrigger;
+    Ref<TouchArea> _rightButtonTrigger;
+    Ref<PlayerUIContainer> _playerUIContainer;
+    Ref<AudioSource> _audioSource;
+    Ref<WeaponController> _weaponController;
+    Ref<AnimationOverrideManager> _animationOverrideManager;
 };
 
 } // namespace game
