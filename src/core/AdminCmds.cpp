@@ -41,8 +41,8 @@ struct Globals {
     Counter Kills{SaveKeys::KILL_COUNT};
     Counter Pieces{SaveKeys::PIECE_COUNT};
     Event<int> OnChangeFloor;
-    Ref<AudioSource> OneShots;
-    Ref<ImpulseSource> Impulses;
+    Ref<AudioSource> _audioSource;
+    Ref<ImpulseSource> _impulseSource;
 };
 
 Globals& Shared() {
@@ -53,10 +53,23 @@ int StageAfter(int step) {
     return std::clamp(AdminCmds::GetCurrentStage() + step, AdminCmds::FIRST_STAGE, AdminCmds::LAST_STAGE);
 }
 
-void ChangeStage(int stage) {
+void SaveStage(int stage) {
     SaveData::SaveInt(SaveKeys::STAGE, stage, true);
+}
+
+void AnnounceStage(int stage) {
     Shared().OnChangeFloor.Raise(stage);
     GlobalCheckFloor::UpdateFloor();
+}
+
+void ChangeStage(int stage) {
+    SaveStage(stage);
+    AnnounceStage(stage);
+}
+
+void Wipe() {
+    Store::DeleteAll();
+    Store::Save();
 }
 
 } // namespace
@@ -112,14 +125,14 @@ Event<int>& AdminCmds::OnPieceCountUpdate() {
 }
 
 void AdminCmds::PlayOneShotSound(Sound clip, bool randomPitch) {
-    const auto source = Shared().OneShots;
+    const auto source = Shared()._audioSource;
     if (!source) return;
     if (randomPitch) source->Pitch = Random::Cosmetic(0.9f, 1.1f);
     source->PlayOneShot(clip);
 }
 
 Ref<ImpulseSource> AdminCmds::GetImpulseSource() {
-    auto& cached = Shared().Impulses;
+    auto& cached = Shared()._impulseSource;
     if (!cached) cached = Scenes::Find<ImpulseSource>();
     return cached;
 }
@@ -153,8 +166,8 @@ void AdminCmds::DownFloor() {
 }
 
 void AdminCmds::DeletePlayerPrefs() {
-    Store::DeleteAll();
-    Store::Save();
+    Wipe();
+    _wiped = true;
     _playerBuffController->ClearAllBuffs();
     RestartLevel();
 }
@@ -174,7 +187,7 @@ void AdminCmds::Inject(Container& container) {
 void AdminCmds::Awake() {
     if (Shared().Kills.Load()) UpdateKillCountUI();
     if (Shared().Pieces.Load()) UpdatePieceCountUI();
-    Shared().OneShots = GetObject().Get<AudioSource>();
+    Shared()._audioSource = GetObject().Get<AudioSource>();
 }
 
 void AdminCmds::OnEnable() {
@@ -191,11 +204,17 @@ void AdminCmds::OnDisable() {
     OnPieceCountUpdate().Unsubscribe(*this);
 }
 
+// The scene lives on to the end of the wipe's frame, in which its timers and the hero's health save themselves again.
+void AdminCmds::OnDestroy() {
+    if (_wiped) Wipe();
+}
+
 void AdminCmds::StepFloor(int step, int bound) {
     const int stage = StageAfter(step);
     if (stage == bound) TweenAnimationManager::AnimateTextError(*_currentFloorText, {1, 1}, FLOOR_TEXT_COLOR);
+    SaveStage(stage);
     ShowFloor(stage);
-    ChangeStage(stage);
+    AnnounceStage(stage);
 }
 
 void AdminCmds::ShowFloor(int stage) {

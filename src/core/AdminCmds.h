@@ -68,12 +68,14 @@ private:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void StepFloor(int step, int bound);
     void ShowFloor(int stage);
 
     Ref<Text> _currentFloorText;
     Ref<PlayerBuffController> _playerBuffController;
+    bool _wiped = false;
 };
 
 } // namespace game

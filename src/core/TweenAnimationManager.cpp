@@ -176,9 +176,12 @@ void SpinIn(Object& transform, float duration) {
 
 void StartFloating(Object& transform, float amplitude, float duration) {
     StopAllAnimations(transform);
-    Tweens::MoveLocal(transform, transform.LocalPosition() + Vec2{0, amplitude}, duration)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(-1, Loop::Yoyo);
+    const auto begin = [object = Ref(transform), amplitude]() -> Tween::Apply {
+        return [object, amplitude, rest = object->LocalPosition().y](float t) {
+            object->SetLocalPosition({object->LocalPosition().x, rest + amplitude * t});
+        };
+    };
+    Tween::Custom(transform, duration, begin).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
 }
 
 void StopAllAnimations(const Tracked& target) {
