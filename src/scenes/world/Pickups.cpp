@@ -1,3 +1,4 @@
+#include "core/SpriteOutline.h"
 #include "core/TweenAnimationManager.h"
 #include "engine/physics/Body.h"
 #include "player/buffs/PMIItem.h"
@@ -63,6 +64,7 @@ void AddPickupLook(Object& object, Sprite sprite, const Family& family) {
     Object& picture = figure.AddChild("Picture", -sprite.Bounds().Center() * scale);
     picture.SetScale(Vec2(scale));
     picture.Add<SpriteRenderer>(sprite, orders::PICKUP);
+    if (family.Offered) picture.Add<SpriteOutline>(family.Glow, 1.5f);
 }
 
 void MakePickup(LootableItem& item, Sprite sprite, const Family& family) {
