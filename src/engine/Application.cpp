@@ -48,6 +48,7 @@ void Application::Frame(float seconds) {
     auto& clock = AppState<Clock>();
     auto& graph = SceneGraph::Get();
     ++clock.Frame;
+    clock.UncappedDelta = seconds;
     clock.RealDelta = std::clamp(seconds, 0.0f, Time::LONGEST_FRAME);
     clock.RealNow += clock.RealDelta;
     clock.Delta = _gamePaused ? 0 : clock.RealDelta * clock.Scale;

@@ -10,6 +10,7 @@ namespace engine {
 struct Clock {
     float Delta = 0;
     float RealDelta = 0;
+    float UncappedDelta = 0;
     float Scale = 1;
     double Now = 0;
     double RealNow = 0;

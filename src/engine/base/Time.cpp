@@ -19,6 +19,10 @@ float RealDelta() {
     return AppState<Clock>().RealDelta;
 }
 
+float UncappedDelta() {
+    return AppState<Clock>().UncappedDelta;
+}
+
 double RealNow() {
     return AppState<Clock>().RealNow;
 }

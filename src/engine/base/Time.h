@@ -16,6 +16,8 @@ float Delta();
 double Now();
 /// Seconds of this frame, whatever the scale and the pause.
 float RealDelta();
+/// How long this frame really was, even beyond `LONGEST_FRAME`.
+float UncappedDelta();
 double RealNow();
 std::int64_t FrameCount();
 

@@ -28,8 +28,8 @@ void PerformanceMonitor::Initialize() {
 
 void PerformanceMonitor::Update() {
     if (!_label) return;
-    _seconds += Time::RealDelta();
-    _longestFrame = std::max(_longestFrame, Time::RealDelta());
+    _seconds += Time::UncappedDelta();
+    _longestFrame = std::max(_longestFrame, Time::UncappedDelta());
     ++_frames;
     if (_seconds < REFRESH_SECONDS) return;
     _label->SetText(fmt::format("{:.0f} fps   {:.1f} ms (worst {:.1f})   {} draw calls", float(_frames) / _seconds,
