@@ -68,6 +68,16 @@ TEST_F(SpawnerTest, ABatchComesAtTheFirstContactAndSwitchesItsSpawnerOffWhenItIs
     EXPECT_THAT(Kinds(), ElementsAre());
 }
 
+TEST_F(SpawnerTest, OneThatFailedToPrepareIsSwitchedOffAtTheFirstContact) {
+    auto& spawner = Make<InstantZombieSpawner>(R"({"stage": 1, "girl": 1})");
+    Step(5);
+    spawner.HasInitialized = false;
+    Hero().SetPosition({5, 0});
+    Step(6);
+    EXPECT_FALSE(spawner.GetObject().ActiveSelf());
+    EXPECT_THAT(Kinds(), ElementsAre());
+}
+
 TEST_F(SpawnerTest, ARoomsChanceAndBatchGrowWithTheFloor) {
     const struct {
         int stage;
