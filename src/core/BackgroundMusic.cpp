@@ -10,7 +10,7 @@ Ref<BackgroundMusic> BackgroundMusic::Instance() {
 
 void BackgroundMusic::PlayMusic(MusicType type) {
     const Sound clip = GetClip(type);
-    if (!clip || (_audioSource->Clip == clip && _audioSource->IsPlaying())) return;
+    if (!clip || (audioSource->Clip == clip && audioSource->IsPlaying())) return;
     ChangeTo(clip).Forget();
 }
 
@@ -24,15 +24,15 @@ Sound BackgroundMusic::GetClip(MusicType type) const {
 }
 
 void BackgroundMusic::Stop() {
-    _audioSource->Stop();
+    audioSource->Stop();
 }
 
 void BackgroundMusic::Resume() {
-    if (!_audioSource->IsPlaying() && _audioSource->Clip) _audioSource->Play();
+    if (!audioSource->IsPlaying() && audioSource->Clip) audioSource->Play();
 }
 
 Task<> BackgroundMusic::FadeOut() {
-    return Ramp(_audioSource->Volume, 0);
+    return Ramp(audioSource->Volume, 0);
 }
 
 Task<> BackgroundMusic::FadeIn() {
@@ -41,24 +41,24 @@ Task<> BackgroundMusic::FadeIn() {
 
 void BackgroundMusic::Awake() {
     if (!SingleInstance::Claim(*this)) return;
-    _audioSource = GetObject().Get<AudioSource>();
+    audioSource = GetObject().Get<AudioSource>();
     GetObject().KeepAcrossScenes();
 }
 
 Task<> BackgroundMusic::ChangeTo(Sound clip) {
     co_await FadeOut();
-    _audioSource->Clip = clip;
-    _audioSource->Play();
+    audioSource->Clip = clip;
+    audioSource->Play();
     co_await FadeIn();
 }
 
 Task<> BackgroundMusic::Ramp(float from, float to) {
     for (float t = 0; t < fadeDuration;) {
         t += Time::Delta();
-        _audioSource->Volume = Lerp(from, to, Clamp01(t / fadeDuration));
+        audioSource->Volume = Lerp(from, to, Clamp01(t / fadeDuration));
         co_await NextFrame();
     }
-    _audioSource->Volume = to;
+    audioSource->Volume = to;
 }
 
 } // namespace game

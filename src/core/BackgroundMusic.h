@@ -33,7 +33,7 @@ private:
     Task<> ChangeTo(Sound clip);
     Task<> Ramp(float from, float to);
 
-    Ref<AudioSource> _audioSource;
+    Ref<AudioSource> audioSource;
 };
 
 } // namespace game

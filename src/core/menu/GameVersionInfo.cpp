@@ -6,7 +6,7 @@
 
 namespace game {
 
-GameVersionInfo::GameVersionInfo(Text& versionText) : _versionText(versionText) {}
+GameVersionInfo::GameVersionInfo(Text& label) : versionText(label) {}
 
 Ref<GameVersionInfo> GameVersionInfo::Instance() {
     return SingleInstance::Of<GameVersionInfo>();
@@ -15,7 +15,7 @@ Ref<GameVersionInfo> GameVersionInfo::Instance() {
 void GameVersionInfo::Awake() {
     if (!SingleInstance::Claim(*this)) return;
     GetObject().KeepAcrossScenes();
-    _versionText->SetText("Vers: " + Application::Version() + "\nUVers:" + Application::EngineVersion());
+    versionText->SetText("Vers: " + Application::Version() + "\nUVers:" + Application::EngineVersion());
 }
 
 } // namespace game

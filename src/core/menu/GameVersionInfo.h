@@ -7,7 +7,7 @@ namespace game {
 /// The label with the game's and the engine's versions, which stays through all scenes. A later copy destroys itself.
 class GameVersionInfo final : public Component {
 public:
-    explicit GameVersionInfo(Text& versionText);
+    explicit GameVersionInfo(Text& label);
 
     /// False when there is none.
     static Ref<GameVersionInfo> Instance();
@@ -15,7 +15,7 @@ public:
 private:
     void Awake() override;
 
-    Ref<Text> _versionText;
+    Ref<Text> versionText;
 };
 
 } // namespace game

@@ -29,11 +29,11 @@ GameSceneInstaller::GameSceneInstaller(const InventoryScreens& screens)
     : _statsPanel(screens.Stats),
       _shopPanel(screens.ShopPanel),
       _upgradeInfoPanel(screens.Notices),
-      _ammoUpgradePanel(screens.AmmoUpgrade),
+      ammoUpgradePanel(screens.AmmoUpgrade),
       _weaponStatsPanel(screens.LevelUpgrade),
       _shopButton(screens.ShopButton),
       _shopCloseButton(screens.ShopCloseButton),
-      _shopSFXSettings(screens.ShopSounds),
+      shopSFXSettings(screens.ShopSounds),
       _inventoryView(screens.Inventory),
       _outerInventory(screens.QuickBar),
       _exchangeAmmoPanel(screens.Exchange) {}
@@ -45,11 +45,11 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     container.Bind<InventoryModel>([](Container&) { return MakeOwned<InventoryModel>(); });
     container.BindInstance(*_inventoryView);
     _grenadeVendingItems = Scenes::FindAll<GrenadeVendingItem>(true);
-    _pMIVendingItems = Scenes::FindAll<PMIVendingItem>(true);
+    pMIVendingItems = Scenes::FindAll<PMIVendingItem>(true);
     container.Bind<InventoryPresenter>([*this](Container& c) {
         return MakeOwned<InventoryPresenter>(c.Resolve<InventoryModel>(), c.Resolve<InventoryView>(), *_outerInventory,
                                              c.Resolve<WeaponController>(), c.Resolve<AnimationOverrideManager>(),
-                                             _grenadeVendingItems, _pMIVendingItems);
+                                             _grenadeVendingItems, pMIVendingItems);
     });
 
     _shopItems = Scenes::FindAll<BaseItem>(true);
@@ -58,7 +58,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     container.Bind<ShopModel>([*this](Container&) { return MakeOwned<ShopModel>(_shopItems); });
     container.Bind<ShopView>([*this](Container&) {
         return MakeOwned<ShopView>(_shopButton, _shopCloseButton, _statsPanel, _shopPanel, _upgradeInfoPanel,
-                                   _ammoUpgradePanel, _weaponStatsPanel, _shopSFXSettings);
+                                   ammoUpgradePanel, _weaponStatsPanel, shopSFXSettings);
     });
     container.Bind<ShopPresenter>([*this](Container& c) {
         return MakeOwned<ShopPresenter>(c.Resolve<ShopModel>(), c.Resolve<ShopView>(), c.Resolve<PlayerPresenter>(),

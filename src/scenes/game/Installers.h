@@ -23,18 +23,18 @@ private:
     Ref<StatsPanel> _statsPanel;
     Ref<Object> _shopPanel;
     Ref<UpgradeInfoPanel> _upgradeInfoPanel;
-    Ref<AmmoUpgradePanel> _ammoUpgradePanel;
+    Ref<AmmoUpgradePanel> ammoUpgradePanel;
     Ref<AmmoUpgradePanel> _weaponStatsPanel;
     Ref<Button> _shopButton;
     Ref<Button> _shopCloseButton;
-    ShopAudioSettings _shopSFXSettings;
+    ShopAudioSettings shopSFXSettings;
     Ref<InventoryView> _inventoryView;
     Ref<OuterInventory> _outerInventory;
     Ref<ExchangeAmmoPanel> _exchangeAmmoPanel;
 
     std::vector<Ref<BaseItem>> _shopItems;
     std::vector<Ref<GrenadeVendingItem>> _grenadeVendingItems;
-    std::vector<Ref<PMIVendingItem>> _pMIVendingItems;
+    std::vector<Ref<PMIVendingItem>> pMIVendingItems;
 };
 
 /// The player's model, views and presenters.
