@@ -13,5 +13,7 @@ void CheckAssets(Playthrough& game, Record& report);
 void CopyItemId(Playthrough& game, const std::string& name, Record& report);
 /// `only` is one of the gallery's folders, or empty for all.
 void MakeGallery(Playthrough& game, const std::string& folder, const std::string& only, Record& report);
+/// The scripts of the rounds that go wrong are left in `folder`.
+void RunMonkey(const Playthrough& game, float minutes, const std::string& folder, Record& report);
 
 } // namespace playtest

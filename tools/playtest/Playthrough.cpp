@@ -108,6 +108,7 @@ void Playthrough::StepBy(float seconds) {
     _wallClock += duration_cast<system_clock::duration>(duration<double>(seconds));
     _application->Frame(seconds);
     GameLog.ThrowIfUnexpected();
+    for (const auto& observer : AfterEachFrame) observer();
 }
 
 void Playthrough::Wait(float seconds) {

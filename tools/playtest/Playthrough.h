@@ -38,6 +38,8 @@ public:
     /// Takes effect at the next start.
     PlaySettings Settings;
     LogWatch GameLog;
+    /// They outlast restarts.
+    std::vector<std::function<void()>> AfterEachFrame;
 
     /// Writes a key of the save: at once while the game runs, or else as it next starts.
     void SetKey(const std::string& key, StoreValue value);

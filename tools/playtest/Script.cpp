@@ -2,7 +2,10 @@
 
 #include "ads/providers/LocalMediation.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Saturating.h"
 #include "engine/storage/Store.h"
+#include "engine/ui/Input.h"
+#include "playtest/monkey/Checks.h"
 
 #include <charconv>
 #include <iomanip>
@@ -146,6 +149,8 @@ Condition ReadCondition(Words& words, const Playthrough& game) {
 
 void Expect(Words& words, Playthrough& game) {
     if (words.Take("error")) return game.GameLog.Expect(words.Text());
+    if (words.Take("unstuck")) return ExpectNothingStuck(game);
+    if (words.Take("loadout")) return words.Take("kept") ? ExpectLoadoutSurvivesRestart(game) : words.Refuse();
     if (const Finding found = ReadCondition(words, game)(); !found.Holds) throw Failure("{}", found.Actual);
 }
 
@@ -167,6 +172,20 @@ void SetAds(Words& words, Playthrough&) {
     words.Refuse();
 }
 
+TouchPhase ReadPhase(Words& words) {
+    if (words.Take("down")) return TouchPhase::Began;
+    if (words.Take("move")) return TouchPhase::Moved;
+    if (words.Take("up")) return TouchPhase::Ended;
+    if (words.Take("cancel")) return TouchPhase::Cancelled;
+    words.Refuse();
+}
+
+void PlayFrames(Words& words, Playthrough& game) {
+    const int count = ToInt(words.Number());
+    const float seconds = words.Number();
+    for (int frame = 0; frame < count; ++frame) game.StepBy(seconds);
+}
+
 /// Plays a command that works with the game closed too; false when the line holds another.
 bool Prepare(Words& words, Playthrough& game) {
     if (words.Take("set")) {
@@ -174,6 +193,13 @@ bool Prepare(Words& words, Playthrough& game) {
         game.SetKey(key, words.Value());
     } else if (words.Take("debug")) {
         game.Settings.debug = true;
+    } else if (words.Take("seed")) {
+        game.Settings.seed = ToInt(words.Number());
+    } else if (words.Take("screen")) {
+        game.Settings.width = ToInt(words.Number());
+        game.Settings.height = ToInt(words.Number());
+    } else if (words.Take("watch")) {
+        WatchInvariants(game);
     } else if (words.Take("start")) {
         words.Take("game") ? game.StartInGame() : game.Start();
     } else if (words.Take("close")) {
@@ -191,6 +217,9 @@ void Play(Words& words, Playthrough& game) {
     if (!game.IsRunning()) throw Failure("the game has not been started");
     if (words.Take("wait")) return WaitFor(words, game);
     if (words.Take("ads")) return SetAds(words, game);
+    if (words.Take("frames")) return PlayFrames(words, game);
+    if (words.Take("finger"))
+        return Input::Post({ToInt(words.Number()), ReadPhase(words), Vec2{words.Number(), words.Number()}});
     if (words.Take("tap")) return game.Tap(words.Text());
     if (words.Take("press")) return game.Press(words.Text());
     if (words.Take("release")) return game.Release(words.Text());
@@ -214,7 +243,17 @@ void Play(Words& words, Playthrough& game) {
     words.Refuse();
 }
 
+void PlayAll(Words& words, Playthrough& game) {
+    if (!words.AtEnd() && !Prepare(words, game)) Play(words, game);
+    if (!words.AtEnd()) words.Refuse();
+}
+
 } // namespace
+
+void PlayLine(Playthrough& game, const std::string& line) {
+    Words words(line);
+    PlayAll(words, game);
+}
 
 void PlayScript(Playthrough& game, std::string_view script, std::string_view source,
                 const std::function<void(const std::string&)>& shot) {
@@ -224,8 +263,7 @@ void PlayScript(Playthrough& game, std::string_view script, std::string_view sou
         try {
             Words words(line);
             if (shot && words.Take("shot")) shot(words.Text());
-            if (!words.AtEnd() && !Prepare(words, game)) Play(words, game);
-            if (!words.AtEnd()) words.Refuse();
+            PlayAll(words, game);
         } catch (const std::exception& failure) {
             throw Failure("{}:{}: {}\n  {}", source, number, line, failure.what());
         }

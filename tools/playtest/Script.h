@@ -8,5 +8,7 @@ namespace playtest {
 /// `shot`, if given, takes the place of that command.
 void PlayScript(Playthrough& game, std::string_view script, std::string_view source,
                 const std::function<void(const std::string&)>& shot = {});
+/// One line of it. A `Failure` gives only the reason.
+void PlayLine(Playthrough& game, const std::string& line);
 
 } // namespace playtest

@@ -33,6 +33,11 @@ public:
                             [this](auto& game, auto& report) { MakeGallery(game, _path, _only, report); });
         gallery.add_option("DIR", _path, "Where they go")->required();
         gallery.add_option("--only", _only, "One set of pictures: screens, corridors, rigs or arcs");
+
+        auto& monkey = Add("monkey", "Play at random, and check what must always hold",
+                           [this](auto& game, auto& report) { RunMonkey(game, _minutes, _scripts, report); });
+        monkey.add_option("--minutes", _minutes, "Of game time")->capture_default_str();
+        monkey.add_option("--scripts", _scripts, "Where the scripts that repeat faults go")->capture_default_str();
     }
 
 private:
@@ -49,6 +54,8 @@ private:
     std::string _path;
     std::string _item;
     std::string _only;
+    float _minutes = 10;
+    std::string _scripts = ".";
 };
 
 } // namespace

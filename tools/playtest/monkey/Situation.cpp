@@ -1,0 +1,114 @@
+#include "playtest/monkey/Situation.h"
+
+#include "core/AdminCmds.h"
+#include "engine/Application.h"
+#include "engine/base/Saturating.h"
+#include "engine/ui/Input.h"
+#include "inventory/InventoryPresenter.h"
+#include "inventory/shop/ShopPresenter.h"
+#include "inventory/vending/GrenadeVendingItem.h"
+#include "inventory/vending/PMIVendingItem.h"
+#include "inventory/window/GrenadeSlot.h"
+#include "inventory/window/WeaponSlot.h"
+#include "player/buffs/PMIItem.h"
+#include "player/items/ArmorItem.h"
+#include "player/items/WeaponItem.h"
+#include "player/vitals/PlayerModel.h"
+#include "player/weapons/BaseGrenade.h"
+#include "player/weapons/BulletModel.h"
+#include "scenes/templates/Items.h"
+#include "world/zombies/EnemyPresenter.h"
+
+namespace playtest {
+
+using namespace game;
+
+namespace {
+
+constexpr float STOREY_REACH = 10;
+
+std::string Describe(const Ref<BaseItem>& item, const InventoryPresenter& inventory) {
+    const auto weapon = item.As<WeaponItem>();
+    // The stick and crafted armor are meant to be forgotten.
+    const bool staysOwned = item->Name != "NailStick" && (weapon || !item->IsCraftedItem);
+    std::string text =
+        fmt::format("{}: owned {}, level {}, durability {}", item->Name, staysOwned && inventory.ContainsItem(item),
+                    item->ItemLevel(), ToInt(item->CurrentDurability));
+    if (weapon && weapon->EquipedBulletCount > 0)
+        text += fmt::format(", {} {}", weapon->EquipedBulletCount, weapon->EquipedBullet->Stats->Name);
+    return text + "\n";
+}
+
+} // namespace
+
+bool IsInPlay() {
+    return Scenes::ActiveName() == "Game" && Service<ShopPresenter>().LoadoutIsRestored();
+}
+
+bool HeroIsDead() {
+    return Service<PlayerModel>().Died;
+}
+
+bool AdIsShowing() {
+    return Application::Current().IsGamePaused();
+}
+
+Ref<Room> RoomAt(Vec2 point) {
+    for (const auto& room : Scenes::FindAll<Room>())
+        if (room->Bounds().Contains(point)) return room;
+    return nullptr;
+}
+
+float WayToNearestZombie() {
+    const Vec2 hero = Service<PlayerModel>().Stats->GetObject().Position();
+    float nearest = INFINITY;
+    for (const auto& zombie : Scenes::FindAll<EnemyPresenter>()) {
+        const Vec2 way = zombie->GetObject().Position() - hero;
+        if (!zombie->Model->Stats.Died && std::abs(way.y) < STOREY_REACH && std::abs(way.x) < std::abs(nearest))
+            nearest = way.x;
+    }
+    return nearest;
+}
+
+std::vector<Ref<Object>> ReachableControls() {
+    std::vector<Ref<Object>> controls;
+    for (const auto& widget : ShownWidgets()) {
+        Object& object = widget->GetObject();
+        if (object.Get<TouchArea>() && Input::ObjectAt(MiddleOf(object)).Get() == &object)
+            controls.emplace_back(object);
+    }
+    return controls;
+}
+
+Vec2 MiddleOf(const Object& widget) {
+    return widget.Get<Widget>()->VisibleRect().Center();
+}
+
+std::string Loadout() {
+    const auto& inventory = Service<InventoryPresenter>();
+    std::string text = fmt::format("{} coins, {} parts, wears {}, may carry {}\n", inventory.Model->Coins(),
+                                   AdminCmds::PieceCount(), inventory.GetEquipedArmor()->Name, inventory.GetMaxWeight());
+    for (const auto& slot : inventory.GetAllSlotsWithType<WeaponSlot>())
+        text += fmt::format("slot {}: {}\n", slot->Id, slot->Item.As<WeaponItem>() ? slot->Item->Name : "");
+    for (const auto& slot : inventory.View->InventorySlots) text += slot->GetObject().ActiveSelf() ? "open " : "shut ";
+    text += "\n";
+
+    for (const auto& item : Service<ShopPresenter>().Model->Items) text += Describe(item, inventory);
+    for (const auto& listing : items::Ammunition()) {
+        BulletModel& bullet = items::Bullet(listing.Name);
+        text += fmt::format("{}: {} + {}\n", listing.Name, inventory.GetBulletCount(bullet),
+                            inventory.GetEquipedBulletCount(bullet));
+    }
+    for (const auto& row : inventory.GrenadeVendingItems) {
+        // A grenade in a slot that the armor has shut finds none to come back to.
+        const auto slot = inventory.GetSlotWithGrenade(row->GrenadeModel);
+        text += fmt::format("{}: {}, loaded {}\n", row->ItemName, inventory.GetGrenadeCount(row->GrenadeModel),
+                            slot && slot->GetObject().ActiveSelf() ? slot->CountInSlot : 0);
+    }
+    for (const auto& row : inventory.PMIVendingItems)
+        text += fmt::format("{}: {}, loaded {}\n", row->ItemName, inventory.GetEquipedPMICount(row->PMIItem),
+                            row->GetEquippedPMICount(row->PMIItem));
+    return text;
+}
+
+} // namespace playtest
