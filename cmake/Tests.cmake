@@ -38,6 +38,8 @@ endforeach()
 
 if(TARGET playtest)
     add_test(NAME playtest.assets COMMAND playtest assets)
+    add_test(NAME playtest.monkey COMMAND playtest monkey --minutes 6)
+    set_tests_properties(playtest.monkey PROPERTIES TIMEOUT ${TEST_SECONDS})
     foreach(size 1600x720 1280x720 1024x768)
         add_test(NAME playtest.screens_${size} COMMAND playtest gallery gallery/${size} --only screens --size ${size})
     endforeach()

@@ -22,6 +22,8 @@ public:
 
     /// Such errors are no failure, those not yet reported included, but there has to be one.
     void Expect(std::string text);
+    /// From now on no error is a failure.
+    void AllowErrors() { _expected.push_back({.Text = "", .Met = true}); }
     /// Throws a `Failure` with the unexpected errors since the last call.
     void ThrowIfUnexpected();
     void ThrowIfExpectedIsMissing() const;

@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/shop/ShopPresenter.h"
+#include "player/movement/PlayerAnimationView.h"
 #include "player/vitals/PlayerModel.h"
 #include "playtest/Script.h"
 #include "playtest/monkey/Saves.h"
@@ -130,17 +131,19 @@ void Monkey::ChangeMood() {
 void Monkey::Act() {
     if (AdIsShowing() && !_dice.OneIn(60)) return;
     if (_dice.OneIn(30)) Touch(AnyPoint(), _dice.Between(1, 10));
-    if (!IsInPlay() || HeroIsDead()) return _dice.OneIn(5) ? TouchAnyControl() : void();
+    if (!IsInPlay()) return TouchAnyControl();
+    // Seldom enough for half the revive offers to run out.
+    if (HeroIsDead()) return _dice.OneIn(IsShown("ReviveOffer") ? 40 : 5) ? TouchAnyControl() : void();
 
     const bool inShop = Service<ShopPresenter>().View->ShopPanelIsActive();
     if (inShop || Service<InventoryPresenter>().View->IsOpen()) {
         const bool wantsOut = _mood == Mood::Raiding || _mood == Mood::Loitering;
-        if (wantsOut && _dice.OneIn(4)) return Touch("Close");
+        if (wantsOut && !_dice.OneIn(3)) return Touch("Close");
         if (_dice.OneIn(12)) return Swipe();
         for (int fingers = _dice.AnyOf({0, 1, 1, 1, 2, 3}); fingers > 0; --fingers) TouchAnyControl();
         return;
     }
-    if (_dice.OneIn(15)) TouchAnyControl();
+    if (_dice.OneIn(25)) TouchAnyControl();
     switch (_mood) {
     case Mood::Shopping:
         if (Approach()) Touch(_dice.AnyOf({"Interact", "OpenShop"}));
@@ -208,7 +211,7 @@ void Monkey::ChooseGoal() {
     const auto room = RoomAt(_hero->Position());
     if (!room) return;
     if (_mood == Mood::Shopping && IsShopRoom(room)) _goal = FindInWorld("Counter");
-    if (_mood == Mood::Raiding && !_dice.OneIn(4)) _goal = WayOn(*room);
+    if (_mood == Mood::Raiding && !_dice.OneIn(5)) _goal = WayOn(*room);
     if (_goal) return;
 
     std::vector<Ref<Object>> goals;
@@ -242,9 +245,10 @@ void Monkey::Raid() {
 }
 
 void Monkey::Fight(float way) {
-    if (_dice.OneIn(4)) Touch(way > 0 ? "WalkRight" : "WalkLeft");
-    if (_dice.OneIn(2)) Touch("Fire", _dice.AnyOf({1, 1, 1, 4, 15}));
-    if (_dice.OneIn(8))
+    const bool facesIt = Service<PlayerAnimationView>().Direction.x * way > 0;
+    if (!facesIt || _dice.OneIn(6)) Touch(way > 0 ? "WalkRight" : "WalkLeft");
+    if (facesIt && _dice.OneIn(2)) Touch("Fire", _dice.AnyOf({1, 1, 1, 1, 4, 10}));
+    if (_dice.OneIn(15))
         Touch(_dice.AnyOf({"Reload", "QuickWeapon1", "QuickWeapon2", "QuickGrenade", "QuickItem1", "QuickItem2"}));
 }
 

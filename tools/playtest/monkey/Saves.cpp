@@ -46,7 +46,7 @@ void AddGear(StoreEntries& save, Dice& dice) {
 
 StoreEntries RandomSave(Dice& dice) {
     StoreEntries save;
-    const int stage = dice.AnyOf({1, 2, dice.Between(3, 12), dice.Between(3, 30), dice.Between(30, 99), 100});
+    const int stage = dice.AnyOf({1, 2, 3, dice.Between(4, 12), dice.Between(3, 30), dice.Between(30, 99), 100});
     save[STAGE] = stage;
     if (stage > 1) save[FIRST_OPEN_LIFT_KEY] = 1;
     save[COINS] = dice.AnyOf({0, 30, 800, 20'000, 5'000'000, 5'000'000});

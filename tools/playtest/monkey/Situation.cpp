@@ -31,9 +31,11 @@ std::string Describe(const Ref<BaseItem>& item, const InventoryPresenter& invent
     const auto weapon = item.As<WeaponItem>();
     // The stick and crafted armor are meant to be forgotten.
     const bool staysOwned = item->Name != "NailStick" && (weapon || !item->IsCraftedItem);
-    std::string text =
-        fmt::format("{}: owned {}, level {}, durability {}", item->Name, staysOwned && inventory.ContainsItem(item),
-                    item->ItemLevel(), ToInt(item->CurrentDurability));
+    const bool owned = staysOwned && inventory.ContainsItem(item);
+    std::string text = fmt::format("{}: owned {}, level {}", item->Name, owned, item->ItemLevel());
+    // Any other armor is new when it is next bought or made.
+    if (weapon || owned || item == inventory.GetEquipedArmor())
+        text += fmt::format(", durability {}", ToInt(item->CurrentDurability));
     if (weapon && weapon->EquipedBulletCount > 0)
         text += fmt::format(", {} {}", weapon->EquipedBulletCount, weapon->EquipedBullet->Stats->Name);
     return text + "\n";
