@@ -33,7 +33,7 @@ void AddCoinDependentFloor::OnDisable() {
 }
 
 void AddCoinDependentFloor::OnChangeFloor(int level) {
-    const int offer = level * _multiplier;
+    const int offer = ToInt(double(level) * _multiplier);
     _text->SetText(fmt::format("+{0}", offer));
     _rewardTable->GetObject().SetActive(_inventoryModel->Coins() < offer);
 }
@@ -45,7 +45,7 @@ void AddCoinDependentFloor::OnCoinsChanged(int) {
 void AddCoinDependentFloor::OnShowFullVideo(bool isShowFull) {
     if (!isShowFull) return;
     const int stage = AdminCmds::GetCurrentStage();
-    _inventoryModel->AddCoins(stage * _multiplier);
+    _inventoryModel->AddCoins(ToInt(double(stage) * _multiplier));
     OnChangeFloor(stage);
 }
 

@@ -26,7 +26,7 @@ struct Counter {
     Event<int> OnUpdate;
 
     void Add(int amount) {
-        Value += amount;
+        Value = Sum(Value, amount);
         OnUpdate.Raise(Value);
         SaveData::SaveInt(Key, Value, true);
     }
@@ -50,7 +50,7 @@ Globals& Shared() {
 }
 
 int StageAfter(int step) {
-    return std::clamp(AdminCmds::GetCurrentStage() + step, AdminCmds::FIRST_STAGE, AdminCmds::LAST_STAGE);
+    return std::clamp(Sum(AdminCmds::GetCurrentStage(), step), AdminCmds::FIRST_STAGE, AdminCmds::LAST_STAGE);
 }
 
 void SaveStage(int stage) {

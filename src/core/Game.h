@@ -4,6 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/tasks/Task.h"

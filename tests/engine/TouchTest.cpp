@@ -49,6 +49,15 @@ TEST_F(TouchTest, TwoFingersWorkTwoButtons) {
     EXPECT_THAT(Input::WorldTouches(), testing::IsEmpty());
 }
 
+TEST_F(TouchTest, AButtonThatAnotherFingerHasCoveredIsNotClicked) {
+    Fire.OnClick.Subscribe([&] { AddButton("window", Root, At({0, 0}, {900, 700})); });
+    Finger(Began, ON_WALK, 1);
+    Finger(Began, ON_FIRE, 2);
+    Input::Post({2, Ended, ON_FIRE});
+    Finger(Ended, ON_WALK, 1);
+    EXPECT_EQ(Told(), (Story{"walk press", "fire press", "fire release", "fire click", "walk release"}));
+}
+
 TEST_F(TouchTest, AnInterruptedPressIsReleasedOnceAndIsNoClick) {
     const std::pair<const char*, std::function<void()>> interruptions[] = {
         {"cancelled", [&] { Finger(Cancelled, ON_WALK); }},

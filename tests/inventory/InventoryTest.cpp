@@ -1,7 +1,7 @@
 #include "inventory/InventoryTest.h"
 
-#include "core/AdminCmds.h"
 #include "inventory/shop/ShopCollisionZone.h"
+#include "playtest/monkey/Situation.h"
 
 namespace game {
 namespace {
@@ -38,33 +38,8 @@ std::vector<std::string> InventoryTest::Weapons() {
 }
 
 std::string InventoryTest::Loadout() {
-    const InventoryPresenter& inventory = Inventory();
-    std::string text = fmt::format("{} coins, {} parts, wears {}, may carry {}\n", Coins(), AdminCmds::PieceCount(),
-                                   inventory.GetEquipedArmor()->Name, inventory.GetMaxWeight());
-    for (const std::string& name : Weapons()) text += "slot: " + name + "\n";
-    for (const auto& slot : inventory.View->InventorySlots) text += slot->GetObject().ActiveSelf() ? "open " : "shut ";
-
-    for (const auto& item : Shop().Model->Items) {
-        const auto weapon = item.As<WeaponItem>();
-        // The stick and crafted armor are meant to be forgotten.
-        const bool staysOwned = item->Name != "NailStick" && (weapon || !item->IsCraftedItem);
-        text +=
-            fmt::format("\n{}: owned {}, level {}, durability {}", item->Name,
-                        staysOwned && inventory.ContainsItem(item), item->ItemLevel(), int(item->CurrentDurability));
-        if (weapon && weapon->EquipedBulletCount > 0)
-            text += fmt::format(", {} {}", weapon->EquipedBulletCount, weapon->EquipedBullet->Stats->Name);
-    }
-    for (const auto& bullet : items::Ammunition())
-        text += fmt::format("\n{}: {} + {}", bullet.Name, Stock(bullet.Name), Carried(bullet.Name));
-    for (const auto& row : inventory.GrenadeVendingItems) {
-        const auto slot = inventory.GetSlotWithGrenade(row->GrenadeModel);
-        text += fmt::format("\n{}: {}, loaded {}", row->ItemName, inventory.GetGrenadeCount(row->GrenadeModel),
-                            slot ? slot->CountInSlot : 0);
-    }
-    for (const auto& row : inventory.PMIVendingItems)
-        text += fmt::format("\n{}: {}, loaded {}", row->ItemName, inventory.GetEquipedPMICount(row->PMIItem),
-                            row->GetEquippedPMICount(row->PMIItem));
-    return text;
+    Weapons();
+    return playtest::Loadout();
 }
 
 std::string InventoryTest::SavedProgress() {

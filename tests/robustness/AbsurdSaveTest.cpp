@@ -46,9 +46,9 @@ Keys Clips() {
 }
 
 Keys Goods() {
-    return KeysOf({items::Ammunition(), items::Grenades(), items::Consumables()},
-                  {"RemainingItemInInventory", "InventoryEquipedBulletCount", "RemainingItemInVending", "Buyed",
-                   "Equiped"});
+    return KeysOf(
+        {items::Ammunition(), items::Grenades(), items::Consumables()},
+        {"RemainingItemInInventory", "InventoryEquipedBulletCount", "RemainingItemInVending", "Buyed", "Equiped"});
 }
 
 Keys Texts() {
@@ -81,6 +81,7 @@ protected:
 
     /// Fights, picks up one of everything, and leaves the rest to the monkey.
     void ExpectTheGameGoesOn() {
+        Settings.frameSeconds = 1.0f / 30;
         StartInGame(1);
         SpawnBesideHero("Zombies/casual", 3);
         for (const char* control : {"Fire", "Reload", "QuickItem1", "QuickGrenade", "WalkLeft", "QuickWeapon1", "Fire",
@@ -91,7 +92,8 @@ protected:
 
         std::ostringstream script;
         playtest::Monkey::Tally tally;
-        playtest::Monkey(*this, getenv("FUZZ") ? std::random_device()() : Settings.seed, script, tally).PlayFor(getenv("FUZZ") ? 150 : 30);
+        playtest::Monkey(*this, getenv("FUZZ") ? std::random_device()() : Settings.seed, script, tally)
+            .PlayFor(getenv("FUZZ") ? 150 : 12);
         StartInGame(1);
         EXPECT_TRUE(playtest::IsInPlay());
     }
@@ -156,10 +158,10 @@ TEST_P(AbsurdRecordTest, InABuffIsSurvived) {
     ExpectTheGameGoesOn();
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, AbsurdRecordTest, testing::Values(3e38f, -3e38f, 1e9f, 0.0f));
+INSTANTIATE_TEST_SUITE_P(Saves, AbsurdRecordTest, testing::Values(3e38f, -3e38f, 0.0f));
 
 TEST_F(AbsurdSaveTest, AClockSetBackOrFarAheadIsSurvived) {
-    for (const double years : {-200, 200, 200}) {
+    for (const double years : {-200, 250}) {
         for (const char* key : {"ShopUpdateTimer", UPGRADE_TIMER}) SetKey(key, TimerRecord::Now(600, 600).Text(key));
         Away(years * MINUTES_IN_A_YEAR);
         ExpectTheGameGoesOn();

@@ -33,18 +33,19 @@ TEST_P(FrameRateTest, AGunFiresAtItsRate) {
 TEST_P(FrameRateTest, AReloadTakesItsTime) {
     constexpr float SECONDS = 2.23f;
     constexpr int CLIP = 6;
-    // The frames that an action may be late: one, and a clip is put in with the next.
     const struct {
         const char *gun, *rounds;
-        int frames;
-    } cases[] = {{"GuardPistol", "PistolBall", 2}, {"RiotShotgun", "Buckshot", CLIP}};
+        int actions;
+    } cases[] = {{"GuardPistol", "PistolBall", 1}, {"RiotShotgun", "Buckshot", CLIP}};
     for (const auto& c : cases) {
         CarryGun(c.gun, c.rounds, 0, 20);
         StartGame();
         SetWeaponFigures({.reload_speed = SECONDS, .ammo = CLIP});
         Press("Fire");
         const double took = SecondsUntil([] { return Weapon().EquipedBulletCount == CLIP; });
-        EXPECT_NEAR(took, SECONDS, c.frames * Frame()) << c.gun;
+        // Loading is counted in physics steps.
+        const double due = c.actions * std::ceil(SECONDS / float(c.actions) / Time::STEP) * Time::STEP;
+        EXPECT_NEAR(took, due, c.actions * Frame()) << c.gun;
     }
 }
 

@@ -67,7 +67,8 @@ private:
 } // namespace
 
 struct Speakers::Device {
-    Device() : Handle(alcOpenDevice(nullptr)), Context(Handle ? alcCreateContext(Handle, CONTEXT_ATTRIBUTES) : nullptr) {}
+    Device()
+        : Handle(alcOpenDevice(nullptr)), Context(Handle ? alcCreateContext(Handle, CONTEXT_ATTRIBUTES) : nullptr) {}
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device() {

@@ -16,7 +16,7 @@ public:
     Event<> OnRelease;
     /// The finger slid off while down.
     Event<> OnExit;
-    /// After the release, if the finger lifted on the area and did not scroll a view.
+    /// After the release, if the finger lifted on the area, did not scroll a view, and nothing has come to cover it.
     Event<> OnClick;
 
     /// The keys that stand in for a finger on it while nothing covers it: "A", "Left", "Space", "1".

@@ -173,7 +173,14 @@ private:
         area->_fingersOnIt -= pointer.OnArea;
         if (--area->_fingers > 0) return;
         area->OnRelease.Raise();
-        if (mayClick && pointer.OnArea && area) area->Click();
+        if (mayClick && pointer.OnArea && area && !IsCovered(*area, pointer)) area->Click();
+    }
+
+    /// Another finger may have opened a window over it, and what lies under a window expects no clicks.
+    static bool IsCovered(const TouchArea& area, const Pointer& pointer) {
+        frame::LayOutWidgets();
+        const auto reaches = [&](Vec2 point) { return HitTest(point).Area.Get() == &area; };
+        return !reaches(pointer.Start) && !reaches(area.GetObject().Get<Widget>()->VisibleRect().Center());
     }
 
     void End(const Held& pointer, bool mayClick) {

@@ -18,11 +18,18 @@ Count CountOf(const std::map<Ref<Goods>, Count>& counts, const Ref<Goods>& goods
     return entry == counts.end() ? 0 : entry->second;
 }
 
+/// Gives the new count.
+template <class Goods>
+int Add(std::map<Ref<Goods>, int>& counts, const Ref<Goods>& goods, int count) {
+    int& held = counts[goods];
+    return held = Sum(held, count);
+}
+
 /// Takes whole units, as many as there are, and leaves no empty entry.
 template <class Goods, class Count>
 int Take(std::map<Ref<Goods>, Count>& counts, const Ref<Goods>& goods, int wanted) {
     Count& held = counts.at(goods);
-    const int taken = std::min(int(held), wanted);
+    const int taken = std::min(ToInt(held), wanted);
     held -= Count(taken);
     if (held <= 0) counts.erase(goods);
     return taken;
@@ -35,11 +42,11 @@ void SaveOwnedCount(const std::string& name, int count) {
 } // namespace
 
 void InventoryModel::AddCoins(int amount) {
-    SetCoins(_coins + std::max(amount, 0));
+    SetCoins(Sum(_coins, std::max(amount, 0)));
 }
 
 void InventoryModel::RemoveCoins(int amount) {
-    SetCoins(_coins - std::max(amount, 0));
+    SetCoins(Difference(_coins, std::max(amount, 0)));
 }
 
 void InventoryModel::SetCoins(int amount) {
@@ -93,7 +100,7 @@ Ref<ArmorItem> InventoryModel::GetEquipedArmor() const {
 }
 
 int InventoryModel::GetCurrentArmorDefense() const {
-    return GetDefaultArmor() ? int(GetEquipedArmor()->CurrentDurability) : 0;
+    return GetDefaultArmor() ? ToInt(GetEquipedArmor()->CurrentDurability) : 0;
 }
 
 int InventoryModel::GetMaxArmorDefense() const {
@@ -117,7 +124,7 @@ bool InventoryModel::CanEquipBullets(Ref<BulletModel> bulletType, int count) con
 
 void InventoryModel::AddBullets(Ref<BulletModel> bulletType, int count) {
     if (count <= 0 || !bulletType) return;
-    OnBulletChanged.Raise(bulletType, _bullets[bulletType] += count);
+    OnBulletChanged.Raise(bulletType, Add(_bullets, bulletType, count));
     SaveStock(bulletType);
 }
 
@@ -133,9 +140,9 @@ int InventoryModel::GetBulletCount(Ref<BulletModel> bulletType) const {
 }
 
 void InventoryModel::EquipBullets(Ref<BulletModel> bulletType, float count, bool takeInInventory) {
-    if (count <= 0 || !bulletType || !CanEquipBullets(bulletType, int(count))) return;
+    if (count <= 0 || !bulletType || !CanEquipBullets(bulletType, ToInt(count))) return;
     _equipedBullets[bulletType] += count;
-    if (takeInInventory) TakeBullets(bulletType, int(count));
+    if (takeInInventory) TakeBullets(bulletType, ToInt(count));
     SaveCarried(bulletType);
 }
 
@@ -159,7 +166,7 @@ int InventoryModel::TakeEquipedBullets(Ref<BulletModel> bulletType, int count) {
 }
 
 int InventoryModel::GetEquipedBulletCount(Ref<BulletModel> bulletType) const {
-    return int(CountOf(_equipedBullets, bulletType));
+    return ToInt(CountOf(_equipedBullets, bulletType));
 }
 
 void InventoryModel::SaveStock(Ref<BulletModel> bulletType) const {
@@ -173,12 +180,12 @@ void InventoryModel::SaveCarried(Ref<BulletModel> bulletType) const {
 }
 
 void InventoryModel::AddGrenade(Ref<BaseGrenade> grenade, int count) {
-    if (count > 0 && grenade) SaveOwnedCount(grenade->Name, _equipedGrenades[grenade] += count);
+    if (count > 0 && grenade) SaveOwnedCount(grenade->Name, Add(_equipedGrenades, grenade, count));
 }
 
 void InventoryModel::RemoveGrenade(Ref<BaseGrenade> grenade, int count) {
     if (count <= 0 || !grenade) return;
-    if (ContainsGrenade(grenade)) _equipedGrenades[grenade] -= count;
+    if (ContainsGrenade(grenade)) Add(_equipedGrenades, grenade, -count);
     SaveOwnedCount(grenade->Name, GetGrenadeCount(grenade));
 }
 
@@ -187,7 +194,7 @@ int InventoryModel::GetGrenadeCount(Ref<BaseGrenade> grenade) const {
 }
 
 void InventoryModel::AddPMI(Ref<PMIItem> pmi, int count) {
-    if (count > 0 && pmi) SaveOwnedCount(pmi->Name, _equipedPMI[pmi] += count);
+    if (count > 0 && pmi) SaveOwnedCount(pmi->Name, Add(_equipedPMI, pmi, count));
 }
 
 void InventoryModel::RemovePMI(Ref<PMIItem> pmi, int count) {

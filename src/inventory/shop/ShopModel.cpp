@@ -22,7 +22,7 @@ float ShopModel::FullDurabilityOf(const BaseItem& item) {
 int ShopModel::RepairCostOf(const BaseItem& item) {
     const float full = FullDurabilityOf(item);
     // Dividing last keeps a round price round, where the ceiling would charge a coin for the rounding error.
-    return full > 0 ? int(std::ceil((full - item.CurrentDurability) * float(item.RepairPrice) / full)) : 0;
+    return full > 0 ? ToInt(std::ceil((full - item.CurrentDurability) * float(item.RepairPrice) / full)) : 0;
 }
 
 void ShopModel::BuyItem(Ref<BaseItem> item, InventoryPresenter& inventory, bool isFree,

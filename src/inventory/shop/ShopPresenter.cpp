@@ -159,7 +159,7 @@ void ShopPresenter::UpgradeItem(Ref<BaseItem> shopItem) {
 
 void ShopPresenter::ApplyWeaponLevel(Ref<WeaponItem> weapon) {
     // One that was never used has none saved, and would come back with the new level's full durability.
-    SaveData::SaveInt(weapon->Name + SaveKeys::ITEM_DURABILITY, int(weapon->CurrentDurability), true);
+    SaveData::SaveInt(weapon->Name + SaveKeys::ITEM_DURABILITY, ToInt(weapon->CurrentDurability), true);
     const float seconds = weapon->ItemStats->shoot_speed / PlayerBuffController::Instance()->ShootSpeedMultiplier;
     Player->AnimationView->UpdateAttackSpeedAnimation(seconds, weapon->BaseAttackSpeed, weapon->IsRanged());
     if (const auto slot = Inventory().GetSlotWithItem(weapon).As<WeaponSlot>()) slot->InitializeWeaponUI(weapon);

@@ -36,7 +36,7 @@ std::string AmmoUpgradePanel::TimerKey(const std::string& weaponName, const std:
 }
 
 std::string AmmoUpgradePanel::FormatTime(float seconds) {
-    const int whole = std::max(int(seconds), 0);
+    const int whole = std::max(ToInt(seconds), 0);
     return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 

@@ -47,7 +47,7 @@ void ShopUpdateSystem::Update() {
 
 std::string ShopUpdateSystem::GetFormattedRemainingTime() const {
     if (!_timerManager || !_timerManager->IsTimerRunning(SHOP_TIMER_KEY)) return "Shop update time: --:--";
-    const int left = int(_timerManager->GetRemainingTime(SHOP_TIMER_KEY));
+    const int left = ToInt(_timerManager->GetRemainingTime(SHOP_TIMER_KEY));
     const int hours = left / 3600, minutes = left / 60 % 60, seconds = left % 60;
     if (hours > 0) return fmt::format("Shop update time: {}h:{}m:{}s", hours, minutes, seconds);
     if (minutes > 0) return fmt::format("Shop update time: {}m:{}s", minutes, seconds);

@@ -50,7 +50,7 @@ int ExchangeAmmoPanel::GetMaxAmmoToEquip() const {
     if (_inventory->CanEquipBullets(LastSelectedBullet, stock)) return stock;
     const float weight = LastSelectedBullet->Stats->Weight;
     if (weight <= 0) return 0;
-    const int fitting = int(std::floor((_inventory->GetMaxWeight() - _inventory->GetEquippedWeight()) / weight));
+    const int fitting = ToInt(std::floor((_inventory->GetMaxWeight() - _inventory->GetEquippedWeight()) / weight));
     // The division may round up to one more than the inventory's own test lets through.
     return fitting > 0 && !_inventory->CanEquipBullets(LastSelectedBullet, fitting) ? fitting - 1 : fitting;
 }
@@ -68,13 +68,13 @@ void ExchangeAmmoPanel::UpdateUI() {
 
 void ExchangeAmmoPanel::EquipSliderHandler(float value) {
     if (!LastSelectedBullet) return;
-    _equipedAmmoCount = std::max(0, std::min(GetMaxAmmoToEquip(), int(value)));
+    _equipedAmmoCount = std::max(0, std::min(GetMaxAmmoToEquip(), ToInt(value)));
     UpdateEquipUI();
 }
 
 void ExchangeAmmoPanel::UnequipSliderHandler(float value) {
     if (!LastSelectedBullet) return;
-    _unequipedAmmoCount = std::clamp(int(value), 0, _inventory->GetEquipedBulletCount(LastSelectedBullet));
+    _unequipedAmmoCount = std::clamp(ToInt(value), 0, _inventory->GetEquipedBulletCount(LastSelectedBullet));
     UpdateUnequipUI();
 }
 

@@ -13,17 +13,13 @@ bool HasOtherType(const WeaponItem& weapon, const BulletModel& bullet) {
     return weapon.EquipedBullet && weapon.EquipedBullet->Stats->Name != bullet.Stats->Name;
 }
 
-int RoomInClip(const WeaponItem& weapon) {
-    return int(weapon.ItemStats->ammo) - weapon.EquipedBulletCount;
-}
-
 } // namespace
 
 Task<> WeaponSlot::HandleAmmoAction(Ref<WeaponItem> weapon, Ref<InventoryPresenter> inventory, Ref<BulletModel> bullet,
                                     int slotIndex) {
     if (HasOtherType(*weapon, *bullet))
         co_await HandleAmmoSwitch(weapon, inventory, bullet, slotIndex);
-    else if (RoomInClip(*weapon) > 0)
+    else if (weapon->RoomInClip() > 0)
         co_await HandleAmmoLoading(weapon, inventory, bullet, slotIndex);
     else
         HandleAmmoUnloading(weapon, inventory, bullet, slotIndex);
@@ -63,7 +59,7 @@ Task<> WeaponSlot::HandleAmmoLoading(Ref<WeaponItem> weapon, Ref<InventoryPresen
         co_await ReloadInHand(weapon, bullet);
         if (Gun() == weapon) ShowLoaded(weapon, *inventory, bullet, slotIndex);
     } else {
-        weapon->EquipAmmoInClip(bullet, inventory->TakeEquipedBullets(bullet, RoomInClip(*weapon)));
+        weapon->EquipAmmoInClip(bullet, inventory->TakeEquipedBullets(bullet, weapon->RoomInClip()));
         ShowLoaded(weapon, *inventory, bullet, slotIndex);
         if (weapon->UseFullClipReload && GetObject().ActiveSelf()) inventory->SwapSlots(Id, false).Forget();
     }

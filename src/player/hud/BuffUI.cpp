@@ -30,7 +30,7 @@ void BuffUI::UpdateTimerTime(float value, bool debuff) {
 
 void BuffUI::UpdateTimeText(bool debuff) {
     _remainingTime = std::max(_remainingTime, 0.0f);
-    const int seconds = int(_remainingTime);
+    const int seconds = ToInt(_remainingTime);
     const std::string hours = seconds >= 3600 ? fmt::format("{:02}:", seconds / 3600) : "";
     TimeText->Color = debuff ? colors::RED : colors::WHITE;
     TimeText->SetText(fmt::format("{}{:02}:{:02}", hours, seconds / 60 % 60, seconds % 60));

@@ -181,7 +181,7 @@ void BaseItem::RemoveDurability(float amount) {
 }
 
 void BaseItem::SaveDurability(bool saveImmediately) const {
-    SaveData::SaveInt(Name + SaveKeys::ITEM_DURABILITY, int(CurrentDurability), saveImmediately);
+    SaveData::SaveInt(Name + SaveKeys::ITEM_DURABILITY, ToInt(CurrentDurability), saveImmediately);
 }
 
 Ref<const Level> BaseItem::GetLevelStats(int level) const {

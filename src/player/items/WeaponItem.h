@@ -57,6 +57,7 @@ public:
     void SetAmmoInClip(const Ref<BulletModel>& bullet, int count);
     /// Stores the number of rounds in the clip.
     void SaveClipCount(bool saveImmediately) const;
+    int RoomInClip() const { return Difference(int(ItemStats->ammo), EquipedBulletCount); }
     bool CanShoot() const { return EquipedBulletCount > 0 && EquipedBullet; }
     bool TryGetEquipedBullet(Ref<BulletModel>& bullet, int& equipedInClipCount) const;
     void ApplyBulletStatsToWeapon(const BulletStats& stats);

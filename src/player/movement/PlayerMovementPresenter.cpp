@@ -50,7 +50,7 @@ void PlayerMovementPresenter::StartWalking(float directionX) {
     } else if (Model->UseMeleeWeapon) {
         // This is how the combo learns that he wants to walk on.
         AnimationView->SetMovementSpeed(
-            std::abs(int(AnimationView->Direction.x * Model->Stats->MoveSpeed * SpeedMultiplier())));
+            ToInt(std::abs(AnimationView->Direction.x * Model->Stats->MoveSpeed * SpeedMultiplier())));
     }
 }
 

@@ -59,13 +59,14 @@ void PlayerPresenter::HandleHealthChanged(float currentHealth) {
 }
 
 void PlayerPresenter::SaveHealth() const {
-    if (!Model->Died) SaveData::SaveInt(SaveKeys::PLAYER_HEALTH, std::max(1, int(Model->Stats->CurrentHealth)), false);
+    if (!Model->Died)
+        SaveData::SaveInt(SaveKeys::PLAYER_HEALTH, std::max(1, ToInt(Model->Stats->CurrentHealth)), false);
 }
 
 void PlayerPresenter::UpdateArmorBarUI(float currentArmorDefense) {
     View->UpdateArmorBar(std::trunc(currentArmorDefense), float(Inventory->Model->GetMaxArmorDefense()));
     if (const auto armor = Inventory->GetEquipedArmor())
-        SaveData::SaveInt(armor->Name + SaveKeys::ITEM_DURABILITY, int(currentArmorDefense), false);
+        SaveData::SaveInt(armor->Name + SaveKeys::ITEM_DURABILITY, ToInt(currentArmorDefense), false);
 }
 
 void PlayerPresenter::CheckDeath() {

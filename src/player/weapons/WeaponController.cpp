@@ -161,7 +161,7 @@ void WeaponController::SetAttackSeconds(float seconds) {
 
 void WeaponController::CountStrike() {
     auto& weapon = *Weapon;
-    ++weapon.CurrentStirkesForLevel;
+    weapon.CurrentStirkesForLevel = Sum(weapon.CurrentStirkesForLevel, 1);
     UpdateStrikesFill(weapon);
     if (float(weapon.CurrentStirkesForLevel) >= weapon.ItemStats->strikes_for_level) {
         weapon.CurrentStirkesForLevel = 0;

@@ -19,10 +19,6 @@ constexpr Color AMMO_TEXT_COLOR{0.5f, 0.5f, 0.5f, 1};
 constexpr float LIGHT_CHECK_SECONDS = 0.3f;
 constexpr float POLL_SECONDS = 0.05f;
 
-int RoomInClip(const WeaponItem& weapon) {
-    return int(weapon.ItemStats->ammo) - weapon.EquipedBulletCount;
-}
-
 float ClipSeconds(const WeaponItem& weapon) {
     return weapon.ItemStats->reload_speed / PlayerBuffController::Instance()->ReloadSpeedMultiplier;
 }
@@ -38,7 +34,7 @@ bool WeaponController::CanReload(std::string& reason) {
         reason = "Weapon is null.";
     } else if (Weapon->IsReloading) {
         reason = "Weapon is already reloading.";
-    } else if (RoomInClip(*Weapon) <= 0) {
+    } else if (Weapon->RoomInClip() <= 0) {
         reason = "Ammo clip is full.";
     } else if (CarriedBullets() > 0) {
         reason = "";
@@ -79,7 +75,7 @@ Task<> WeaponController::BeginReloadProcess(float reloadTime) {
     Weapon->IsReloading = true;
     if (const auto image = _currentSlot->ReloadImage) TweenAnimationManager::InitReloadImage(*image);
 
-    const int count = std::min(Weapon->UseFullClipReload ? RoomInClip(*Weapon) : 1, CarriedBullets());
+    const int count = std::min(Weapon->UseFullClipReload ? Weapon->RoomInClip() : 1, CarriedBullets());
     if (count < 1) co_return;
     Inventory->SetOuterSlotsInteractable(false);
     try {
@@ -103,7 +99,7 @@ Task<> WeaponController::ReloadFullClip(int count, float reloadTime, CancelToken
 
 Task<> WeaponController::ReloadOneByOne(CancelToken token) {
     const float seconds = ClipSeconds(*Weapon) / Weapon->ItemStats->ammo;
-    while (RoomInClip(*Weapon) > 0 && CarriedBullets() > 0) {
+    while (Weapon->RoomInClip() > 0 && CarriedBullets() > 0) {
         if (!WantsToShoot()) co_await ReloadWithLightChecks(seconds, token);
         token.ThrowIfCancelled();
         if (WantsToShoot()) {
@@ -118,7 +114,7 @@ Task<> WeaponController::ReloadOneByOne(CancelToken token) {
 
 // Rounds may have been moved in the inventory window since the reload began.
 void WeaponController::LoadBullets(int count) {
-    count = std::min({count, RoomInClip(*Weapon), CarriedBullets()});
+    count = std::min({count, Weapon->RoomInClip(), CarriedBullets()});
     if (count < 1) return;
     Inventory->UnequipBullets(Weapon->EquipedBullet, count, false);
     Weapon->EquipAmmoInClip(Weapon->EquipedBullet, count);

@@ -3,13 +3,13 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "inventory/InventoryPresenter.h"
+#include "inventory/shop/ShopPresenter.h"
 #include "player/hud/PlayerStatsView.h"
 #include "player/items/WeaponItem.h"
 #include "player/movement/PlayerAnimationView.h"
 #include "player/vitals/PlayerModel.h"
 #include "player/weapons/WeaponController.h"
 #include "playtest/monkey/Situation.h"
-#include "inventory/shop/ShopPresenter.h"
 
 #include <sstream>
 

@@ -9,12 +9,11 @@
 #include "playtest/Script.h"
 #include "playtest/monkey/Saves.h"
 #include "playtest/monkey/Situation.h"
+#include "world/floors/Corridor.h"
 #include "world/loot/LootContainer.h"
 #include "world/loot/LootableItem.h"
 #include "world/portals/CorridorPortal.h"
 #include "world/portals/LiftPortal.h"
-#include "world/floors/Corridor.h"
-
 
 namespace playtest {
 
@@ -79,9 +78,10 @@ void Monkey::Count() {
 
 void Monkey::Begin() {
     _frameSeconds = 1.0f / _dice.AnyOf({30.0f, 30.0f, 60.0f, 60.0f, 60.0f, 120.0f});
+    _isRaider = _dice.OneIn(2);
     Do("screen {}", _dice.AnyOf({"1600 720", "1280 720", "1024 768"}));
     Restart();
-    for (const auto& [key, value] : RandomSave(_dice)) {
+    for (const auto& [key, value] : RandomSave(_dice, _isRaider && !_dice.OneIn(4))) {
         if (const auto* text = std::get_if<std::string>(&value))
             Do("set \"{}\" \"{}\"", key, *text);
         else
@@ -121,8 +121,12 @@ void Monkey::Beat() {
 void Monkey::ChangeMood() {
     using enum Mood;
     const bool atHome = _hero && IsShopRoom(RoomAt(_hero->Position()));
-    _mood = atHome ? _dice.AnyOf({Shopping, Shopping, Raiding, Raiding, Raiding, Rummaging, Loitering, Mashing})
-                   : _dice.AnyOf({Raiding, Raiding, Raiding, Raiding, Rummaging, Loitering, Mashing, Idling});
+    if (_isRaider && !_dice.OneIn(4))
+        _mood = Raiding;
+    else if (atHome)
+        _mood = _dice.AnyOf({Shopping, Shopping, Raiding, Raiding, Rummaging, Loitering, Loitering, Mashing});
+    else
+        _mood = _dice.AnyOf({Raiding, Raiding, Raiding, Rummaging, Loitering, Mashing, Mashing, Idling});
     const bool absorbing = _mood == Shopping || _mood == Raiding;
     _moodEnds = _secondsPlayed + (absorbing ? _dice.Between(10, 30) : _dice.Between(2, 8));
     _goal = nullptr;
@@ -138,7 +142,7 @@ void Monkey::Act() {
     const bool inShop = Service<ShopPresenter>().View->ShopPanelIsActive();
     if (inShop || Service<InventoryPresenter>().View->IsOpen()) {
         const bool wantsOut = _mood == Mood::Raiding || _mood == Mood::Loitering;
-        if (wantsOut && !_dice.OneIn(3)) return Touch("Close");
+        if (wantsOut && !_dice.OneIn(5)) return Touch(_dice.OneIn(4) ? "Place0" : "Close");
         if (_dice.OneIn(12)) return Swipe();
         for (int fingers = _dice.AnyOf({0, 1, 1, 1, 2, 3}); fingers > 0; --fingers) TouchAnyControl();
         return;

@@ -66,6 +66,8 @@ private:
     std::ostream& _script;
     Tally& _tally;
     bool _watching = false;
+    /// Hardly cares for the shop.
+    bool _isRaider = false;
     float _frameSeconds = 1.0f / 60;
     double _secondsPlayed = 0;
 

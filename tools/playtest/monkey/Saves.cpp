@@ -44,14 +44,14 @@ void AddGear(StoreEntries& save, Dice& dice) {
 
 } // namespace
 
-StoreEntries RandomSave(Dice& dice) {
+StoreEntries RandomSave(Dice& dice, bool favoured) {
     StoreEntries save;
-    const int stage = dice.AnyOf({1, 2, 3, dice.Between(4, 12), dice.Between(3, 30), dice.Between(30, 99), 100});
+    const int stage = favoured ? dice.Between(1, 8) : dice.AnyOf({1, dice.Between(3, 30), dice.Between(30, 99), 100});
     save[STAGE] = stage;
     if (stage > 1) save[FIRST_OPEN_LIFT_KEY] = 1;
     save[COINS] = dice.AnyOf({0, 30, 800, 20'000, 5'000'000, 5'000'000});
     save[PIECE_COUNT] = dice.AnyOf({0, 10, 500});
-    if (!dice.OneIn(5)) AddGear(save, dice);
+    if (favoured || !dice.OneIn(4)) AddGear(save, dice);
     return save;
 }
 

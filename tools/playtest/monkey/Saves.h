@@ -5,7 +5,8 @@
 
 namespace playtest {
 
-/// The save of a player who may be rich or poor, armed or not, and on any floor. The game has to be running.
-engine::StoreEntries RandomSave(Dice& dice);
+/// The save of a player who may be rich or poor, armed or not, and on any floor. A `favoured` one has gear and a
+/// low floor, so that he gets to see its end. The game has to be running.
+engine::StoreEntries RandomSave(Dice& dice, bool favoured);
 
 } // namespace playtest

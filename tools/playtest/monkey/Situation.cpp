@@ -88,8 +88,9 @@ Vec2 MiddleOf(const Object& widget) {
 
 std::string Loadout() {
     const auto& inventory = Service<InventoryPresenter>();
-    std::string text = fmt::format("{} coins, {} parts, wears {}, may carry {}\n", inventory.Model->Coins(),
-                                   AdminCmds::PieceCount(), inventory.GetEquipedArmor()->Name, inventory.GetMaxWeight());
+    std::string text =
+        fmt::format("{} coins, {} parts, wears {}, may carry {}\n", inventory.Model->Coins(), AdminCmds::PieceCount(),
+                    inventory.GetEquipedArmor()->Name, inventory.GetMaxWeight());
     for (const auto& slot : inventory.GetAllSlotsWithType<WeaponSlot>())
         text += fmt::format("slot {}: {}\n", slot->Id, slot->Item.As<WeaponItem>() ? slot->Item->Name : "");
     for (const auto& slot : inventory.View->InventorySlots) text += slot->GetObject().ActiveSelf() ? "open " : "shut ";
