@@ -89,6 +89,12 @@ protected:
         }
     }
 
+    /// A grenade in a slot that the armor has shut finds none to come back to.
+    static void UnloadShutGrenadeSlots() {
+        for (const auto& slot : Inventory().GetSlotsInactiveBySelf<GrenadeSlot>())
+            if (slot->GrenadeItem) Row<GrenadeVendingItem>(slot->GrenadeItem->Name).UnequipGrenade();
+    }
+
     std::mt19937 _chance{GetParam()};
 };
 
@@ -104,6 +110,7 @@ TEST_P(RandomShopperTest, FindsTheSameLoadoutAfterARestart) {
         }
         Shop().View->ShopPanelSetActive(false);
         Wait(10);
+        UnloadShutGrenadeSlots();
         const std::string after = Loadout();
         StartGame();
         EXPECT_EQ(Loadout(), after);

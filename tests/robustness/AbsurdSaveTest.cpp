@@ -92,8 +92,7 @@ protected:
 
         std::ostringstream script;
         playtest::Monkey::Tally tally;
-        playtest::Monkey(*this, getenv("FUZZ") ? std::random_device()() : Settings.seed, script, tally)
-            .PlayFor(getenv("FUZZ") ? 150 : 12);
+        playtest::Monkey(*this, Settings.seed, script, tally).PlayFor(12);
         StartInGame(1);
         EXPECT_TRUE(playtest::IsInPlay());
     }

@@ -86,7 +86,7 @@ Vec2 MiddleOf(const Object& widget) {
     return widget.Get<Widget>()->VisibleRect().Center();
 }
 
-std::string Loadout() {
+std::string Loadout(bool withGrenadeSlots) {
     const auto& inventory = Service<InventoryPresenter>();
     std::string text =
         fmt::format("{} coins, {} parts, wears {}, may carry {}\n", inventory.Model->Coins(), AdminCmds::PieceCount(),
@@ -103,10 +103,9 @@ std::string Loadout() {
                             inventory.GetEquipedBulletCount(bullet));
     }
     for (const auto& row : inventory.GrenadeVendingItems) {
-        // A grenade in a slot that the armor has shut finds none to come back to.
         const auto slot = inventory.GetSlotWithGrenade(row->GrenadeModel);
         text += fmt::format("{}: {}, loaded {}\n", row->ItemName, inventory.GetGrenadeCount(row->GrenadeModel),
-                            slot && slot->GetObject().ActiveSelf() ? slot->CountInSlot : 0);
+                            slot && withGrenadeSlots ? slot->CountInSlot : 0);
     }
     for (const auto& row : inventory.PMIVendingItems)
         text += fmt::format("{}: {}, loaded {}\n", row->ItemName, inventory.GetEquipedPMICount(row->PMIItem),

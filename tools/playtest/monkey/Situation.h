@@ -27,6 +27,6 @@ std::vector<Ref<Object>> ReachableControls();
 Vec2 MiddleOf(const Object& widget);
 
 /// All that a restart has to bring back, a line for each thing.
-std::string Loadout();
+std::string Loadout(bool withGrenadeSlots = true);
 
 } // namespace playtest
