@@ -15,7 +15,7 @@ const char* MessageFor(Store::Trouble trouble) {
         return "Your save was damaged. You go on from where you stood when you last started the game.";
     case Store::Trouble::Lost: return "Your save was damaged and could not be restored. A new game begins.";
     case Store::Trouble::CannotWrite:
-        return "Progress cannot be saved: the storage is full or locked. Saving resumes as soon as it can.";
+        return "Progress cannot be saved at present: the storage is full or locked. You can play on.";
     }
     return "";
 }
