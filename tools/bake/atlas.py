@@ -8,8 +8,8 @@
                                         "border": [left, top, right, bottom],
                                         "silhouette": "zombies/cop/head#silhouette"} } }
 
-A page file is a run of PNGs, each with a palette of its own or in RGBA. To build the texture, start from transparent
-texels, decode the `length` bytes at each `offset` and copy the result, unblended, to `x`, `y`. Alpha is straight.
+A page file is a run of PNGs, each with a palette of its own or in RGBA. To build the texture, decode the `length`
+bytes at each `offset` and copy the result, unblended, to `x`, `y`. Alpha is straight.
 
 `rect` is in texels of the page, from its top left. Its PNG reaches 2 texels further on every side, repeating the edge,
 so texture coordinates may run right to the rectangle's edges under bilinear filtering.

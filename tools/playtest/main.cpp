@@ -38,6 +38,7 @@ public:
                            [this](auto& game, auto& report) { RunMonkey(game, _minutes, _scripts, report); });
         monkey.add_option("--minutes", _minutes, "Of game time")->capture_default_str();
         monkey.add_option("--scripts", _scripts, "Where the scripts that repeat faults go")->capture_default_str();
+        Add("bench", "Time a fight, the start and floor changes", RunBenchmark);
     }
 
 private:

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine::Assets {
 namespace {
@@ -42,11 +41,12 @@ bool Exists(std::string_view path) {
 }
 
 std::string Read(std::string_view path) {
-    const std::ifstream file(FullPath(path), std::ios::binary);
-    if (!file) throw DataError(fmt::format("{}: the file is missing or cannot be read", FullPath(path)));
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
+    std::error_code missing;
+    const auto size = fs::file_size(FullPath(path), missing);
+    std::string content(missing ? 0 : size, '\0');
+    if (missing || !std::ifstream(FullPath(path), std::ios::binary).read(content.data(), std::streamsize(size)))
+        throw DataError(fmt::format("{}: the file is missing or cannot be read", FullPath(path)));
+    return content;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view ending) {

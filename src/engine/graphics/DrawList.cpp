@@ -82,21 +82,34 @@ void Polygon::Cut(const Rect& keep) {
     Cut(keep.Max, {0, -1});
 }
 
+// A crowd is thousands of sprites, so they do not go through a `Polygon` unless they have to be cut.
 void DrawList::AddSprite(Sprite sprite, const Affine& toWorld, Color tint) {
     if (!sprite || tint.A <= 0) return;
     const SpriteInfo& info = *sprite.Info();
-    Polygon quad(info.Bounds, {{info.Uv.Min.x, info.Uv.Max.y}, {info.Uv.Max.x, info.Uv.Min.y}}, tint);
-    quad.Transform(_view * toWorld);
-    Add(info.Page, quad);
+    const Affine place = _view * toWorld;
+    const Vec2 left = place.Origin + place.X * info.Bounds.Min.x, right = place.Origin + place.X * info.Bounds.Max.x;
+    const Vec2 bottom = place.Y * info.Bounds.Min.y, top = place.Y * info.Bounds.Max.y;
+    const Rect bounds = place.Bounds(info.Bounds);
+    if (!Intersect(bounds, _screen)) return;
+
+    const auto rgba = Polygon::Pack(tint);
+    const Rect& uv = info.Uv;
+    const std::array<Vertex, 4> corners{{{left + bottom, rgba, {uv.Min.x, uv.Max.y}},
+                                         {right + bottom, rgba, uv.Max},
+                                         {right + top, rgba, {uv.Max.x, uv.Min.y}},
+                                         {left + top, rgba, uv.Min}}};
+    if (_clip) return Add(info.Page, Polygon(corners));
+    Append(info.Page, std::span(corners), bounds);
 }
 
 void DrawList::Add(int texture, const Polygon& polygon) {
     const Rect bounds = polygon.Bounds();
     if (!Intersect(bounds, _clip.value_or(_screen))) return;
-    if (!_clip || (_clip->Contains(bounds.Min) && _clip->Contains(bounds.Max))) return Append(texture, polygon, bounds);
+    if (!_clip || (_clip->Contains(bounds.Min) && _clip->Contains(bounds.Max)))
+        return Append(texture, polygon.Corners(), bounds);
     Polygon inside = polygon;
     inside.Cut(*_clip);
-    Append(texture, inside, inside.Bounds());
+    Append(texture, inside.Corners(), inside.Bounds());
 }
 
 void DrawList::Clear() {
@@ -107,12 +120,12 @@ void DrawList::Clear() {
     Background = colors::BLACK;
 }
 
-void DrawList::Append(int texture, const Polygon& polygon, const Rect& bounds) {
-    const auto corners = polygon.Corners();
+template <std::size_t COUNT>
+void DrawList::Append(int texture, std::span<const Vertex, COUNT> corners, const Rect& bounds) {
     if (corners.size() < 3) return;
     Batch& batch = BatchFor(texture, bounds);
     const int first = int(batch.Vertices.size());
-    batch.Vertices.insert(batch.Vertices.end(), corners.begin(), corners.end());
+    for (const Vertex& corner : corners) batch.Vertices.push_back(corner);
     for (int i = 2; i < int(corners.size()); ++i)
         for (const int corner : {0, i - 1, i}) batch.Indices.push_back(first + corner);
     Cover(batch.Covered, bounds);

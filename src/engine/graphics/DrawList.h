@@ -71,7 +71,8 @@ public:
     std::span<const Batch> Batches() const { return {_batches.data(), _used}; }
 
 private:
-    void Append(int texture, const Polygon& polygon, const Rect& bounds);
+    template <std::size_t COUNT>
+    void Append(int texture, std::span<const Vertex, COUNT> corners, const Rect& bounds);
     Batch& BatchFor(int texture, const Rect& bounds);
 
     std::vector<Batch> _batches;

@@ -153,7 +153,7 @@ Font::Shelf* Font::ShelfFor(int width, int height) {
     for (Shelf& shelf : _shelves)
         if (shelf.Height >= height && shelf.Height <= rounded + rounded / 4 && shelf.End + width <= SHEET_WIDTH)
             return &shelf;
-    const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
+    const int top = UsedRows().End;
     if (top + rounded > SHEET_HEIGHT || width > SHEET_WIDTH) return nullptr;
     return &_shelves.emplace_back(Shelf{top, rounded});
 }

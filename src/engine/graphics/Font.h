@@ -41,6 +41,7 @@ public:
     const std::vector<std::uint8_t>& Sheet() const { return _sheet; }
     /// The rows written since the last call.
     Rows TakeChangedRows();
+    Rows UsedRows() const { return {0, _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height}; }
 
 private:
     class Face;

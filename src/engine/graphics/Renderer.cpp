@@ -25,6 +25,8 @@ using Held = std::unique_ptr<T, SdlDeleter>;
 
 constexpr Uint32 TEXEL_FORMAT = SDL_PIXELFORMAT_RGBA32;
 constexpr int TEXEL_BYTES = 4;
+/// A few milliseconds of decoding.
+constexpr int TEXELS_PER_PRELOAD = 400'000;
 
 struct LastFrame {
     int DrawCalls = 0;
@@ -40,18 +42,16 @@ Held<SDL_Surface> MakeSurface(int width, int height) {
     return surface;
 }
 
-Held<SDL_Surface> Decode(const Atlas::Page& page) {
-    const std::string file = Assets::Read(page.File);
-    auto texels = MakeSurface(page.Width, page.Height);
-    for (const Atlas::Picture& picture : page.Pictures) {
-        if (picture.Offset < 0 || picture.Length < 0 || std::size_t(picture.Offset) + picture.Length > file.size())
-            throw DataError(fmt::format("{}: is cut short", page.File));
-        const Held<SDL_Surface> png(IMG_Load_RW(SDL_RWFromConstMem(&file[picture.Offset], picture.Length), 1));
-        if (!png) throw DataError(fmt::format("{}: {}", page.File, IMG_GetError()));
-        SDL_Rect place{picture.X, picture.Y, png->w, png->h};
-        SDL_SetSurfaceBlendMode(png.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(png.get(), nullptr, texels.get(), &place);
-    }
+Held<SDL_Surface> Decode(const Atlas::Page& page, const std::string& file, const Atlas::Picture& picture) {
+    if (picture.Offset < 0 || picture.Length < 0 || std::size_t(picture.Offset) + picture.Length > file.size())
+        throw DataError(fmt::format("{}: is cut short", page.File));
+    const Held<SDL_Surface> png(IMG_Load_RW(SDL_RWFromConstMem(&file[picture.Offset], picture.Length), 1));
+    if (!png) throw DataError(fmt::format("{}: {}", page.File, IMG_GetError()));
+    if (!Rect{{0, 0}, Vec2(page.Width - png->w, page.Height - png->h)}.Contains(Vec2(picture.X, picture.Y)))
+        throw DataError(fmt::format("{}: a picture lies outside the page", page.File));
+    auto texels = MakeSurface(png->w, png->h);
+    SDL_SetSurfaceBlendMode(png.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(png.get(), nullptr, texels.get(), nullptr);
     return texels;
 }
 
@@ -114,12 +114,24 @@ public:
         SDL_RenderSetScale(Get(), 1, 1);
     }
 
-    bool UploadNextPage() {
-        const auto missing = std::find(_pages.begin(), _pages.end(), nullptr);
-        return missing != _pages.end() && Page(missing - _pages.begin());
+    bool UploadSome() {
+        for (std::size_t number = 0; number < _pages.size(); ++number) {
+            if (IsWhole(number)) continue;
+            for (int texels = 0; texels < TEXELS_PER_PRELOAD && !IsWhole(number);) texels += UploadPicture(number);
+            return true;
+        }
+        return false;
     }
 
 private:
+    /// Filled picture by picture. Each has a margin, so what lies between them is never sampled.
+    struct PageTexture {
+        Held<SDL_Texture> Texture;
+        std::size_t PicturesUploaded = 0;
+        /// Kept until the last picture is in.
+        std::string File;
+    };
+
     Held<SDL_Texture> MakeTexture(int width, int height) {
         Held<SDL_Texture> texture(SDL_CreateTexture(Get(), TEXEL_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height));
         if (!texture) ThrowSdlError("make a texture");
@@ -129,21 +141,36 @@ private:
         return texture;
     }
 
-    SDL_Texture* Page(std::size_t number) {
-        auto& texture = _pages[number];
-        if (!texture) {
-            const auto texels = Decode(Atlas::Get().Pages[number]);
-            texture = MakeTexture(texels->w, texels->h);
-            SDL_UpdateTexture(texture.get(), nullptr, texels->pixels, texels->pitch);
+    bool IsWhole(std::size_t number) const {
+        return _pages[number].PicturesUploaded == Atlas::Get().Pages[number].Pictures.size();
+    }
+
+    /// The page's next one; returns its number of texels.
+    int UploadPicture(std::size_t number) {
+        const Atlas::Page& source = Atlas::Get().Pages[number];
+        PageTexture& page = _pages[number];
+        if (!page.Texture) {
+            page.File = Assets::Read(source.File);
+            page.Texture = MakeTexture(source.Width, source.Height);
         }
-        return texture.get();
+        const Atlas::Picture& picture = source.Pictures[page.PicturesUploaded++];
+        const auto texels = Decode(source, page.File, picture);
+        const SDL_Rect place{picture.X, picture.Y, texels->w, texels->h};
+        SDL_UpdateTexture(page.Texture.get(), &place, texels->pixels, texels->pitch);
+        if (IsWhole(number)) std::string().swap(page.File);
+        return place.w * place.h;
+    }
+
+    SDL_Texture* Page(std::size_t number) {
+        while (!IsWhole(number)) UploadPicture(number);
+        return _pages[number].Texture.get();
     }
 
     void UploadGlyphs() {
         Font::Rows rows = Font::Get().TakeChangedRows();
         if (!_glyphs) {
             _glyphs = MakeTexture(Font::SHEET_WIDTH, Font::SHEET_HEIGHT);
-            rows = {0, Font::SHEET_HEIGHT};
+            rows = Font::Get().UsedRows();
         }
         if (rows.End <= rows.Begin) return;
         const SDL_Rect band{0, rows.Begin, Font::SHEET_WIDTH, rows.End - rows.Begin};
@@ -154,7 +181,7 @@ private:
     }
 
     Held<SDL_Renderer> _renderer;
-    std::vector<Held<SDL_Texture>> _pages;
+    std::vector<PageTexture> _pages;
     Held<SDL_Texture> _glyphs;
     std::size_t _textureBytes = 0;
 };
@@ -194,12 +221,12 @@ std::size_t Renderer::TextureBytes() const {
     return _device->TextureBytes();
 }
 
-bool Renderer::PreloadNextPage() {
-    return _device->UploadNextPage();
+bool Renderer::PreloadSome() {
+    return _device->UploadSome();
 }
 
-void Renderer::PreloadAllPages() {
-    while (PreloadNextPage()) {
+void Renderer::PreloadAll() {
+    while (PreloadSome()) {
     }
 }
 

@@ -36,9 +36,9 @@ public:
     std::size_t TextureBytes() const;
 
     /// An atlas page is otherwise uploaded when it is first drawn from, which costs that frame some tens of
-    /// milliseconds. Uploads one page that is still missing; false when none was.
-    bool PreloadNextPage();
-    void PreloadAllPages();
+    /// milliseconds. Uploads a few of the pictures that are still missing; false when none was.
+    bool PreloadSome();
+    void PreloadAll();
     /// After a lost context: makes the device anew. Textures are uploaded again as they are needed.
     void Reset();
 

@@ -40,6 +40,7 @@ public:
     void MovePosition(Vec2 position) { GetObject().Move(position - GetObject().Position()); }
 
 private:
+    friend class BarePhysics;
     friend class Collider;
     friend class PhysicsWorld;
 

@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr int VELOCITY_ITERATIONS = 8;
-constexpr int POSITION_ITERATIONS = 3;
 /// Solids may sink this far into each other, and still slide past: a walker is not caught on the floor.
 constexpr float SKIN = 0.04f;
 

@@ -64,6 +64,8 @@ struct Collider::Proxy {
 class PhysicsWorld final : private b2ContactFilter {
 public:
     static constexpr int MAX_LAYERS = 32;
+    static constexpr int VELOCITY_ITERATIONS = 8;
+    static constexpr int POSITION_ITERATIONS = 3;
 
     PhysicsWorld();
     static PhysicsWorld& Get();
@@ -88,6 +90,8 @@ public:
     void SetGravity(Vec2 gravity) { _world.SetGravity(ToBox2D(gravity)); }
 
 private:
+    friend class BarePhysics;
+
     struct Contact {
         Ref<Collider> First, Second;
         bool Solid = false;

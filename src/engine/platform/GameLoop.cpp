@@ -66,7 +66,7 @@ void GameLoop::SetUnsafeMargins(Vec2 topLeft, Vec2 bottomRight) {
 // A little in each frame, so that the menu comes up at once and the first fight finds everything ready.
 // A faulty file thus also ends the game at its start, and not on the floor that needs it.
 void GameLoop::PreloadSomething() {
-    if (_window.GetRenderer().PreloadNextPage()) return;
+    if (_window.GetRenderer().PreloadSome()) return;
     if (!_templatesToPreload.empty()) Resources::LoadObject(TakeLast(_templatesToPreload));
     if (!_soundsToPreload.empty()) _speakers->Preload(Sound::Load(TakeLast(_soundsToPreload)));
 }

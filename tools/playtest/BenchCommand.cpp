@@ -1,0 +1,211 @@
+#include "core/AdminCmds.h"
+#include "core/SaveKeys.h"
+#include "engine/base/Time.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/physics/BarePhysics.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/Store.h"
+#include "playtest/BenchFight.h"
+#include "playtest/Commands.h"
+#include "world/floors/LevelGenerator.h"
+
+#include <malloc.h>
+
+#include <iostream>
+#include <numeric>
+
+/// docs/performance.md says what each figure means.
+namespace playtest {
+namespace {
+
+using game::AdminCmds;
+
+/// The two crowds take turns, so that a change in the machine's mood meets both.
+constexpr int ROUNDS = 3;
+constexpr int SETTLING_FRAMES = 100;
+constexpr int TIMED_FRAMES = 1000;
+/// The bare world is copied anew this often, to take in the bodies that have come since.
+constexpr int FRAMES_PER_COPY = 25;
+constexpr int FLOOR_CHANGES = 200;
+constexpr int WARMING_FLOOR_CHANGES = 8;
+
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/// Of this thread's own work, whatever else the machine does.
+double WorkedMs() {
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double WallMs() {
+    return Milliseconds(CLOCK_MONOTONIC);
+}
+
+double Rounded(double figure) {
+    return std::round(figure * 1e4) / 1e4;
+}
+
+class Samples {
+public:
+    void Add(double value) { _values.push_back(value); }
+    template <class Work>
+    void Time(Work work) {
+        const double start = WorkedMs();
+        work();
+        Add(WorkedMs() - start);
+    }
+
+    double Mean() const { return Rounded(std::reduce(_values.begin(), _values.end()) / double(_values.size())); }
+    double Percentile(int percent) {
+        std::sort(_values.begin(), _values.end());
+        return Rounded(_values.at((_values.size() - 1) * percent / 100));
+    }
+
+private:
+    std::vector<double> _values;
+};
+
+struct FightFigures {
+    Samples Frame, BarePhysics, DrawCalls, Engaged;
+    int Shots = 0;
+};
+
+void StartArmed(Playthrough& game) {
+    game.DeleteSave();
+    GiveEndlessRifle(game);
+    game.StartInGame();
+    // As the window does while the menu is up.
+    for (const auto& path : Resources::List()) Resources::LoadObject(path);
+}
+
+int RoundsLeft() {
+    return Store::GetInt("AssaultRifleBulletCount") + Store::GetInt("RifleBallInventoryEquipedBulletCount");
+}
+
+void TimeFight(Playthrough& game, int crowd, FightFigures& figures) {
+    StartArmed(game);
+    BenchFight fight(game, crowd);
+    DrawList list;
+    // A frame as long as a physics step holds exactly one, like the dearer frames of a faster screen.
+    const auto frame = [&] {
+        fight.KeepUp();
+        game.StepBy(Time::STEP);
+        ComposeFrame(list);
+    };
+    for (int i = 0; i < SETTLING_FRAMES; ++i) frame();
+
+    const int rounds = RoundsLeft();
+    std::optional<BarePhysics> bare;
+    for (int i = 0; i < TIMED_FRAMES; ++i) {
+        if (i % FRAMES_PER_COPY == 0) bare.emplace();
+        bare->Follow();
+        figures.BarePhysics.Time([&] { bare->Step(); });
+        figures.Frame.Time(frame);
+        figures.DrawCalls.Add(LastDrawCalls());
+        figures.Engaged.Add(fight.Engaged());
+    }
+    figures.Shots += rounds - RoundsLeft();
+}
+
+void TimeFights(Playthrough& game, Record& report) {
+    FightFigures hundred, fourHundred;
+    for (int round = 1; round <= ROUNDS; ++round) {
+        std::cout << fmt::format("fights, round {} of {}", round, ROUNDS) << std::endl;
+        TimeFight(game, 100, hundred);
+        TimeFight(game, 400, fourHundred);
+    }
+    report.Set("frame_ms_100", hundred.Frame.Mean())
+        .Set("frame_p99_ms_100", hundred.Frame.Percentile(99))
+        .Set("frame_worst_ms_100", hundred.Frame.Percentile(100))
+        .Set("frame_ms_400", fourHundred.Frame.Mean())
+        .Set("bare_physics_ms_100", hundred.BarePhysics.Mean())
+        .Set("draw_calls", int(std::max(hundred.DrawCalls.Percentile(100), fourHundred.DrawCalls.Percentile(100))))
+        .Set("engaged_100", hundred.Engaged.Mean())
+        .Set("engaged_400", fourHundred.Engaged.Mean())
+        .Set("shots_100", hundred.Shots);
+    if (hundred.Shots == 0 || hundred.Engaged.Mean() < 95) throw Failure("the fight that was timed was none");
+}
+
+/// Has to come first, because it counts from the start of the process.
+void TimeStart(Playthrough& game, Record& report) {
+    const double loading = WorkedMs(), start = WallMs();
+    // Its own window, so that the textures are not on the heap that is weighed later.
+    Window window({.width = game.Settings.width, .height = game.Settings.height, .offscreen = true});
+    const double opening = WorkedMs() - loading;
+    Renderer& renderer = window.GetRenderer();
+    game.Start();
+    renderer.Draw();
+    report.Set("start_ms", Rounded(WorkedMs()))
+        .Set("start_driver_ms", Rounded(opening))
+        .Set("start_wall_ms", Rounded(loading + WallMs() - start));
+
+    renderer.PreloadAll();
+    report.Set("texture_mb", Rounded(double(renderer.TextureBytes()) / (1 << 20)));
+}
+
+/// From the request to the first picture of the generated floor.
+void ChangeFloor(Playthrough& game, int floor, DrawList& list) {
+    Store::SetInt(game::SaveKeys::STAGE, floor);
+    AdminCmds::ReloadLevel();
+    const Ref<Object> oldHero = Hero();
+    do {
+        game.Step();
+        ComposeFrame(list);
+    } while (oldHero || Scenes::Find<game::LevelGenerator>()->GetLevelContainer().ChildCount() == 0);
+}
+
+/// So that a floor has been used, and is left in mid-fight.
+void Skirmish(Playthrough& game) {
+    constexpr int CROWD = 14, FRAMES = 120;
+    game.Wait(1);
+    BenchFight fight(game, CROWD);
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        fight.KeepUp();
+        game.Step();
+    }
+}
+
+double HeapBytes() {
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+void TimeFloorChanges(Playthrough& game, Record& report) {
+    StartArmed(game);
+    // Floors differ in size, so the heap is weighed while there is none.
+    const auto heap = std::make_shared<double>();
+    Scenes::OnBetweenScenes().Subscribe([heap] { *heap = HeapBytes(); });
+
+    DrawList list;
+    Samples worked, wall;
+    double heapAtFirst = 0;
+    for (int change = -WARMING_FLOOR_CHANGES; change <= FLOOR_CHANGES; ++change) {
+        if (change % 50 == 0) std::cout << fmt::format("floor change {} of {}", change, FLOOR_CHANGES) << std::endl;
+        game.GameLog.Clear();
+        const double start = WallMs();
+        worked.Time([&] { ChangeFloor(game, std::abs(change) % AdminCmds::LAST_STAGE + 1, list); });
+        wall.Add(WallMs() - start);
+        if (change == 0) heapAtFirst = *heap;
+
+        Skirmish(game);
+    }
+    report.Set("floor_change_ms", worked.Mean())
+        .Set("floor_change_worst_ms", worked.Percentile(100))
+        .Set("floor_change_wall_ms", wall.Mean())
+        .Set("heap_mb", Rounded(*heap / (1 << 20)))
+        .Set("heap_growth_percent", Rounded((*heap / heapAtFirst - 1) * 100));
+}
+
+} // namespace
+
+void RunBenchmark(Playthrough& game, Record& report) {
+    TimeStart(game, report);
+    TimeFights(game, report);
+    TimeFloorChanges(game, report);
+}
+
+} // namespace playtest
