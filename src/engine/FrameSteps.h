@@ -16,6 +16,8 @@ void LayOutWidgets();
 void UpdateAudio();
 /// Writes the changed keys if a save was asked for, or in any case when `force` is set.
 void CommitStore(bool force);
+/// Whether the frame that ended last had asked for a save.
+bool WasSaveAsked();
 
 void ReleasePointers();
 void PauseAudio(bool paused);

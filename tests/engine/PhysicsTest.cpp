@@ -116,6 +116,35 @@ TEST_F(PhysicsTest, AWalkerStandsOnTheFloorAndNeverPassesAWall) {
     EXPECT_GT(hero.Position().x, 16);
 }
 
+TEST_F(PhysicsTest, AWalkerIsHitPushedAndDroppedWhereItHasWalkedTo) {
+    Thing("floor", {0, -1}, {.size = {40, 2}});
+    Object& walker = Thing("walker", {0, 0}, {.size = {1, 2}, .offset = {0, 1}}, BodyType::Dynamic, 1);
+    Object& ball = Thing("ball", {-3, 1}, {}, BodyType::Dynamic);
+    const auto walk = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            walker.Move({0.1f, 0});
+            Frames(1, 0.02f);
+        }
+    };
+    Seconds(1);
+    walk(100);
+    EXPECT_THAT(Take(walker), ElementsAre("hit floor"));
+
+    ball.Get<Body>()->SetVelocity({10, 0});
+    Seconds(1);
+    EXPECT_NEAR(ball.Position().x, 7, 0.3f) << "it passes where the walker once stood";
+    EXPECT_NEAR(walker.Position().x, 10, 0.01f);
+    Seconds(0.4f);
+    EXPECT_THAT(Take(walker), ElementsAre("hit ball"));
+    EXPECT_GT(walker.Position().x, 10.5f);
+
+    Destroy(ball);
+    walker.Get<Body>()->SetVelocity({0, 0});
+    Seconds(1);
+    walk(120);
+    EXPECT_LT(walker.Position().y, -0.2f) << "the floor has ended";
+}
+
 TEST_F(PhysicsTest, CollidersMirrorAndLayerSwitchesEndWithTheScene) {
     Physics::DefineLayers({"Blade", "Zombie"}, {{"Blade", "Zombie"}});
     const Layer blades = Physics::LayerNamed("Blade"), zombies = Physics::LayerNamed("Zombie");

@@ -21,7 +21,7 @@ namespace {
 
 using game::AdminCmds;
 
-/// The two crowds take turns, so that a change in the machine's mood meets both.
+/// The fights take turns, so that a change in the machine's load meets them all.
 constexpr int ROUNDS = 3;
 constexpr int SETTLING_FRAMES = 100;
 constexpr int TIMED_FRAMES = 1000;
@@ -70,7 +70,7 @@ private:
 };
 
 struct FightFigures {
-    Samples Frame, BarePhysics, DrawCalls, Engaged;
+    Samples Frame, DrawCalls, Engaged;
     int Shots = 0;
 };
 
@@ -86,43 +86,58 @@ int RoundsLeft() {
     return Store::GetInt("AssaultRifleBulletCount") + Store::GetInt("RifleBallInventoryEquipedBulletCount");
 }
 
+/// A frame as long as a physics step holds exactly one, like the dearer frames of a faster screen.
+void PlayFrame(Playthrough& game, BenchFight& fight, DrawList& list) {
+    fight.KeepUp();
+    game.StepBy(Time::STEP);
+    ComposeFrame(list);
+}
+
 void TimeFight(Playthrough& game, int crowd, FightFigures& figures) {
     StartArmed(game);
     BenchFight fight(game, crowd);
     DrawList list;
-    // A frame as long as a physics step holds exactly one, like the dearer frames of a faster screen.
-    const auto frame = [&] {
-        fight.KeepUp();
-        game.StepBy(Time::STEP);
-        ComposeFrame(list);
-    };
-    for (int i = 0; i < SETTLING_FRAMES; ++i) frame();
+    for (int i = 0; i < SETTLING_FRAMES; ++i) PlayFrame(game, fight, list);
 
     const int rounds = RoundsLeft();
-    std::optional<BarePhysics> bare;
     for (int i = 0; i < TIMED_FRAMES; ++i) {
-        if (i % FRAMES_PER_COPY == 0) bare.emplace();
-        bare->Follow();
-        figures.BarePhysics.Time([&] { bare->Step(); });
-        figures.Frame.Time(frame);
+        figures.Frame.Time([&] { PlayFrame(game, fight, list); });
         figures.DrawCalls.Add(LastDrawCalls());
         figures.Engaged.Add(fight.Engaged());
     }
     figures.Shots += rounds - RoundsLeft();
 }
 
+/// Beside the very same fight, played once more so that the copies do not crowd the caches of the timed frames.
+void TimeBarePhysics(Playthrough& game, int crowd, Samples& steps) {
+    StartArmed(game);
+    BenchFight fight(game, crowd);
+    DrawList list;
+    for (int i = 0; i < SETTLING_FRAMES; ++i) PlayFrame(game, fight, list);
+
+    std::optional<BarePhysics> bare;
+    for (int i = 0; i < TIMED_FRAMES; ++i) {
+        if (i % FRAMES_PER_COPY == 0) bare.emplace();
+        bare->Follow();
+        steps.Time([&] { bare->Step(); });
+        PlayFrame(game, fight, list);
+    }
+}
+
 void TimeFights(Playthrough& game, Record& report) {
     FightFigures hundred, fourHundred;
+    Samples bare;
     for (int round = 1; round <= ROUNDS; ++round) {
         std::cout << fmt::format("fights, round {} of {}", round, ROUNDS) << std::endl;
         TimeFight(game, 100, hundred);
+        TimeBarePhysics(game, 100, bare);
         TimeFight(game, 400, fourHundred);
     }
     report.Set("frame_ms_100", hundred.Frame.Mean())
         .Set("frame_p99_ms_100", hundred.Frame.Percentile(99))
         .Set("frame_worst_ms_100", hundred.Frame.Percentile(100))
         .Set("frame_ms_400", fourHundred.Frame.Mean())
-        .Set("bare_physics_ms_100", hundred.BarePhysics.Mean())
+        .Set("bare_physics_ms_100", bare.Mean())
         .Set("draw_calls", int(std::max(hundred.DrawCalls.Percentile(100), fourHundred.DrawCalls.Percentile(100))))
         .Set("engaged_100", hundred.Engaged.Mean())
         .Set("engaged_400", fourHundred.Engaged.Mean())

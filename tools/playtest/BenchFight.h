@@ -15,7 +15,8 @@ namespace playtest {
 void GiveEndlessRifle(Playthrough& game);
 
 /// A hero who cannot die holds the trigger against a crowd of all kinds of zombies, in the floor's first corridor. As
-/// with a spawner, the dead lie for a while and are then used again.
+/// with a spawner, the dead lie for a while and are then used again. A zombie that has had its blows is sent to the
+/// back, or all would soon stand still in one spot, asleep to physics.
 class BenchFight {
 public:
     /// Takes the hero from the shop to the corridor.
@@ -31,13 +32,15 @@ public:
 
 private:
     using Zombie = Ref<game::EnemyPresenter>;
-    struct Corpse {
-        Zombie Fallen;
-        double LiesUntil;
+    struct Fighter {
+        Zombie Who;
+        /// For how long it has been within reach of the hero, or dead.
+        float Seconds = 0;
     };
 
     void Reinforce();
     Zombie NextZombie();
+    void SendToTheBack(const Zombie& zombie) const;
 
     std::size_t _crowd;
     std::vector<std::string> _kinds;
@@ -45,8 +48,8 @@ private:
     Ref<game::WeaponItem> _rifle;
     Vec2 _trigger{0, 0};
     bool _firing = false;
-    std::vector<Zombie> _living;
-    std::deque<Corpse> _dead;
+    std::vector<Fighter> _living;
+    std::deque<Fighter> _dead;
     std::size_t _made = 0;
 };
 

@@ -15,6 +15,7 @@ void CopyItemId(Playthrough& game, const std::string& name, Record& report);
 void MakeGallery(Playthrough& game, const std::string& folder, const std::string& only, Record& report);
 /// The scripts of the rounds that go wrong are left in `folder`.
 void RunMonkey(const Playthrough& game, float minutes, const std::string& folder, Record& report);
+void RunCrashes(Playthrough& game, int kills, Record& report);
 void RunBenchmark(Playthrough& game, Record& report);
 
 } // namespace playtest

@@ -55,6 +55,8 @@ public:
     void Close();
     /// Closes the game and deletes the throw-away save.
     void DeleteSave();
+    /// It holds the throw-away save, and goes with it.
+    const std::string& TemporaryFolder() const { return _temporaryFolder; }
     bool IsRunning() const { return _application != nullptr; }
     /// Closes the game, and fails if an expected error never came.
     void Finish();

@@ -38,6 +38,12 @@ public:
                            [this](auto& game, auto& report) { RunMonkey(game, _minutes, _scripts, report); });
         monkey.add_option("--minutes", _minutes, "Of game time")->capture_default_str();
         monkey.add_option("--scripts", _scripts, "Where the scripts that repeat faults go")->capture_default_str();
+        Add("crash", "Kill a playing game and check the saves that it leaves",
+            [this](auto& game, auto& report) { RunCrashes(game, _kills, report); })
+            .add_option("--kills", _kills, "How often")
+            ->check(CLI::PositiveNumber)
+            ->capture_default_str();
+
         Add("bench", "Time a fight, the start and floor changes", RunBenchmark);
     }
 
@@ -57,6 +63,7 @@ private:
     std::string _only;
     float _minutes = 10;
     std::string _scripts = ".";
+    int _kills = 100;
 };
 
 } // namespace

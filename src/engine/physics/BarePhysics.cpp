@@ -48,6 +48,7 @@ BarePhysics::BarePhysics() : _copies(std::make_unique<Copies>()) {
     for (const b2Body* body = real._world.GetBodyList(); body; body = body->GetNext())
         if (body->GetType() == b2_staticBody) CopyInto(world, *body);
     for (Body* body : real._bodies) _copies->Moving.emplace_back(body, CopyInto(world, *body->_body));
+    Follow();
     // The first step finds all the contacts that the original has long had.
     Step();
 }
@@ -59,10 +60,11 @@ void BarePhysics::Follow() {
         const b2Body* original = body ? body->_body : nullptr;
         copy->SetEnabled(original != nullptr);
         if (!original) continue;
-        if (copy->GetPosition() != original->GetPosition())
-            copy->SetTransform(original->GetPosition(), original->GetAngle());
+        const b2Vec2 position = ToBox2D(body->GetObject().Position());
+        const bool moved = b2Distance(copy->GetPosition(), position) > b2_linearSlop;
+        if (moved) copy->SetTransform(position, original->GetAngle());
         copy->SetLinearVelocity(original->GetLinearVelocity());
-        copy->SetAwake(original->IsAwake());
+        copy->SetAwake(moved || original->IsAwake());
     }
 }
 

@@ -11,7 +11,7 @@ public:
     BarePhysics();
     ~BarePhysics();
 
-    /// Gives each copy its original's place, velocity and sleep.
+    /// Gives each copy its original's place and velocity. It sleeps while the original sleeps and stays where it is.
     void Follow();
     /// Box2D's own step, and nothing else.
     void Step();

@@ -63,6 +63,8 @@ private:
     /// As physics left the object: any difference is the game's doing.
     Vec2 _restingAt{0, 0};
     float _turnedTo = 0;
+    /// How far it has walked over open floor without Box2D being told.
+    Vec2 _lead{0, 0};
 };
 
 } // namespace engine

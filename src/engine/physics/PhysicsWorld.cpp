@@ -5,11 +5,15 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 
+#include <bit>
+
 namespace engine {
 namespace {
 
 /// Solids may sink this far into each other, and still slide past: a walker is not caught on the floor.
 constexpr float SKIN = 0.04f;
+/// Where Box2D lets two boxes rest. A walker that came nearer would be pushed back in every step, at great cost.
+constexpr float RESTING_GAP = 2 * b2_polygonRadius - b2_linearSlop;
 
 b2Fixture* CreateFixture(b2Body& body, const Hull& hull, b2FixtureDef definition) {
     b2CircleShape circle;
@@ -84,6 +88,7 @@ void PhysicsWorld::Add(Body& body) {
     definition.gravityScale = settings.gravityScale;
     definition.fixedRotation = settings.freezeRotation;
     body._body = _world.CreateBody(&definition);
+    body._lead = {0, 0};
     _bodies.push_back(&body);
     for (const auto& collider : body.GetObject().GetAllInChildren<Collider>())
         if (collider->_proxy->Registered) Adopt(*collider);
@@ -146,7 +151,8 @@ void PhysicsWorld::UpdateFixture(Collider& collider) {
 
     Hull hull = proxy.InWorld;
     if (proxy.Owner)
-        for (int i = 0; i < hull.Count; ++i) hull.Corners[i] = proxy.Owner->_body->GetLocalPoint(hull.Corners[i]);
+        for (int i = 0; i < hull.Count; ++i)
+            hull.Corners[i] = proxy.Owner->_body->GetLocalPoint(hull.Corners[i] - ToBox2D(proxy.Owner->_lead));
     if (proxy.Fixture && hull.Resembles(proxy.OnBody)) return;
 
     DropFixture(collider);
@@ -167,14 +173,51 @@ void PhysicsWorld::UpdateFixture(Collider& collider) {
     proxy.Owner->_body->SetAwake(true);
 }
 
-void PhysicsWorld::PushToBox2D() {
-    for (Body* body : _bodies) {
-        const Object& object = body->GetObject();
-        const Vec2 position = object.Position();
-        if (position == body->_restingAt && object.Rotation() == body->_turnedTo) continue;
-        body->_body->SetTransform(ToBox2D(position), Radians(object.Rotation()));
-        body->_body->SetAwake(true);
+template <class Visit>
+void PhysicsWorld::ForEachSolidThatMeets(const Collider& own, Visit visit) const {
+    for (LayerMask layers = _meetings[own._proxy->ListedOn]; layers != 0; layers &= layers - 1)
+        for (const Collider* other : _layers[std::countr_zero(layers)])
+            if (!other->IsTrigger() && other->_proxy->Owner != own._proxy->Owner) visit(*other);
+}
+
+// Box2D tries each shape that has moved against all that it overlaps, and only then asks whether their layers meet,
+// which for a crowd grows with the square. But one stretch of open floor is as good as another.
+bool PhysicsWorld::MayLead(const Body& body, Vec2 lead) const {
+    constexpr float LEVEL = 0.001f, CLEARANCE = 0.1f;
+    if (std::abs(lead.y) > LEVEL || body._body->GetAngularVelocity() != 0) return false;
+    if (body._body->GetLinearVelocity().Length() > b2_linearSleepTolerance) return false;
+    for (const Collider* own : body._colliders) {
+        if (own->IsTrigger()) continue;
+        const Rect& here = own->Placed().Bounds;
+        const Rect way = here.Joined(here.Moved(-lead)).Grown({CLEARANCE, CLEARANCE});
+        bool clear = true;
+        ForEachSolidThatMeets(*own, [&](const Collider& other) {
+            const Rect& solid = other.Placed().Bounds;
+            if (const Body* mover = other._proxy->Owner.Get())
+                clear &= !way.Overlaps(solid.Grown(Vec2(Length(mover->Velocity()) * Time::STEP)));
+            else if (way.Overlaps(solid))
+                clear &= other._proxy->InWorld.IsUprightBox() && solid.Min.x < way.Min.x && solid.Max.x > way.Max.x;
+        });
+        if (!clear) return false;
     }
+    return true;
+}
+
+void PhysicsWorld::PushToBox2D(Body& body) {
+    const Object& object = body.GetObject();
+    const Vec2 position = object.Position();
+    const bool turned = object.Rotation() != body._turnedTo;
+    if (position == body._restingAt && body._lead == Vec2{0, 0} && !turned) return;
+
+    body._lead = position - FromBox2D(body._body->GetPosition());
+    if (!turned && MayLead(body, body._lead)) return;
+    body._lead = {0, 0};
+    body._body->SetTransform(ToBox2D(position), Radians(object.Rotation()));
+    body._body->SetAwake(true);
+}
+
+void PhysicsWorld::PushToBox2D() {
+    for (Body* body : _bodies) PushToBox2D(*body);
     std::vector<Collider*> onAnotherLayer;
     for (const auto& layer : _layers)
         for (Collider* collider : layer) {
@@ -191,8 +234,9 @@ void PhysicsWorld::PushToBox2D() {
 void PhysicsWorld::PullFromBox2D() {
     for (Body* body : _bodies) {
         Object& object = body->GetObject();
-        body->_lastStep = FromBox2D(body->_body->GetPosition()) - object.Position();
-        if (body->_lastStep != Vec2{0, 0}) object.WritePosition(FromBox2D(body->_body->GetPosition()));
+        const Vec2 stepped = FromBox2D(body->_body->GetPosition());
+        body->_lastStep = stepped - object.Position() + body->_lead;
+        if (body->_lastStep != Vec2{0, 0}) object.WritePosition(stepped + body->_lead);
         if (body->_body->GetAngularVelocity() != 0) object.SetRotation(Degrees(body->_body->GetAngle()));
         body->_restingAt = object.Position();
         body->_turnedTo = object.Rotation();
@@ -224,21 +268,15 @@ float PhysicsWorld::SweepAxis(const Body& body, Vec2 start, int axis, float dist
     for (const Collider* own : body._colliders) {
         if (own->IsTrigger()) continue;
         const Rect from = own->Placed().Bounds.Moved(start);
-        for (Layer layer = 0; layer < int(_layerNames.size()); ++layer) {
-            if (!Meet(own->_proxy->ListedOn, layer)) continue;
-            for (const Collider* other : _layers[layer]) {
-                const Body* otherBody = other->_proxy->Owner.Get();
-                if (other->IsTrigger() || otherBody == &body) continue;
-                if (otherBody && body.Type() == BodyType::Kinematic) continue;
-                const Rect& solid = other->Placed().Bounds;
-                if (solid.Min[across] > from.Max[across] - SKIN || solid.Max[across] < from.Min[across] + SKIN)
-                    continue;
-                const float gap = distance > 0 ? solid.Min[axis] - from.Max[axis] : from.Min[axis] - solid.Max[axis];
-                // What it has already sunk into still stops it, as long as that lies ahead.
-                const bool ahead = (solid.Center()[axis] - from.Center()[axis]) * distance > 0;
-                if (ahead && (gap > -SKIN || axis == 0)) room = std::clamp(gap, 0.0f, room);
-            }
-        }
+        ForEachSolidThatMeets(*own, [&](const Collider& other) {
+            if (other._proxy->Owner && body.Type() == BodyType::Kinematic) return;
+            const Rect& solid = other.Placed().Bounds;
+            if (solid.Min[across] > from.Max[across] - SKIN || solid.Max[across] < from.Min[across] + SKIN) return;
+            const float gap = distance > 0 ? solid.Min[axis] - from.Max[axis] : from.Min[axis] - solid.Max[axis];
+            // What it has already sunk into still stops it, as long as that lies ahead.
+            const bool ahead = (solid.Center()[axis] - from.Center()[axis]) * distance > 0;
+            if (ahead && (gap > -SKIN || axis == 0)) room = std::clamp(gap - RESTING_GAP, 0.0f, room);
+        });
     }
     return std::copysign(room, distance);
 }

@@ -31,6 +31,7 @@ struct Hull {
     static Hull OfPoint(Vec2 point) { return {{ToBox2D(point)}, 1}; }
 
     Rect Bounds() const;
+    bool IsUprightBox() const { return Count == 4 && Corners[0].y == Corners[1].y; }
     bool Resembles(const Hull& other) const;
     /// The gap to another hull, and the nearest point of this one.
     b2DistanceOutput DistanceTo(const Hull& other) const;
@@ -107,7 +108,12 @@ private:
 
     /// Hands the collider to the running body above it, if there is one.
     void Adopt(Collider& collider);
+    template <class Visit>
+    void ForEachSolidThatMeets(const Collider& own, Visit visit) const;
+    /// Whether a step would do the same to the body where Box2D has it as this far on, where it has walked to.
+    bool MayLead(const Body& body, Vec2 lead) const;
     void PushToBox2D();
+    void PushToBox2D(Body& body);
     void PullFromBox2D();
     void UpdateFixture(Collider& collider);
     void DropFixture(Collider& collider);

@@ -19,6 +19,7 @@ struct StoreState {
     StoreKeys Changed;
     std::deque<Store::Trouble> Untold;
     bool SaveAsked = false;
+    bool SaveWasAsked = false;
     /// Set for as long as writing fails.
     std::optional<double> NextRetry;
 };
@@ -138,8 +139,8 @@ void frame::OpenStore(const std::string& path) {
 
 void frame::CommitStore(bool force) {
     auto& state = State();
-    const bool asked = std::exchange(state.SaveAsked, false);
-    const bool due = state.NextRetry ? Time::RealNow() >= *state.NextRetry : asked;
+    state.SaveWasAsked = std::exchange(state.SaveAsked, false);
+    const bool due = state.NextRetry ? Time::RealNow() >= *state.NextRetry : state.SaveWasAsked;
     if (!(due || force) || state.Changed.empty()) return;
 
     if (!state.Backend || state.Backend->Write(state.Entries, state.Changed)) {
@@ -148,6 +149,10 @@ void frame::CommitStore(bool force) {
         return;
     }
     NoteFailedWrite();
+}
+
+bool frame::WasSaveAsked() {
+    return State().SaveWasAsked;
 }
 
 } // namespace engine
