@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int KILLS_PER_SESSION = 10;
+/// A child may be slower than the rehearsal, and the commit is the last thing in a frame.
+constexpr double LATEST_SHARE = 2;
 constexpr float FRAME_SECONDS = 1.0f / 30;
 
 /// A number that a child counts up and its parent reads after its death.
@@ -91,7 +93,7 @@ public:
         return std::discrete_distribution<int>(weights.begin(), weights.end())(chance);
     }
 
-    /// Kills a child at this share of a frame. Returns the number of the frame that it did not finish.
+    /// Kills a child at this share of the time that a frame took in the rehearsal. Returns the number of the frame that it did not finish.
     int Kill(int frame, double share) {
         const auto delay = duration_cast<std::chrono::nanoseconds>(_frames[frame].Took * share);
         SharedCounter finished;
@@ -195,7 +197,7 @@ void RunCrashes(Playthrough& game, int kills, Record& report) {
             session.emplace(settings, game.TemporaryFolder());
         }
         const int frame = session->PickFrame(chance);
-        const int finished = session->Kill(frame, std::uniform_real_distribution<>()(chance));
+        const int finished = session->Kill(frame, std::uniform_real_distribution<>(0, LATEST_SHARE)(chance));
         try {
             midCommit += CheckSave(*session, finished);
         } catch (const std::exception& failure) {
