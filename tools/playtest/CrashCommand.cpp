@@ -93,7 +93,8 @@ public:
         return std::discrete_distribution<int>(weights.begin(), weights.end())(chance);
     }
 
-    /// Kills a child at this share of the time that a frame took in the rehearsal. Returns the number of the frame that it did not finish.
+    /// Kills a child at this share of the time that a frame took in the rehearsal. Returns the number of the frame that
+    /// it did not finish.
     int Kill(int frame, double share) {
         const auto delay = duration_cast<std::chrono::nanoseconds>(_frames[frame].Took * share);
         SharedCounter finished;

@@ -12,7 +12,8 @@ namespace {
 
 /// Solids may sink this far into each other, and still slide past: a walker is not caught on the floor.
 constexpr float SKIN = 0.04f;
-/// Where Box2D lets two boxes rest. A walker that came nearer would be pushed back in every step, at great cost.
+/// Where Box2D lets two boxes rest. A walker that came nearer to a wall would be pushed back in every step, at great
+/// cost.
 constexpr float RESTING_GAP = 2 * b2_polygonRadius - b2_linearSlop;
 
 b2Fixture* CreateFixture(b2Body& body, const Hull& hull, b2FixtureDef definition) {
@@ -275,7 +276,9 @@ float PhysicsWorld::SweepAxis(const Body& body, Vec2 start, int axis, float dist
             const float gap = distance > 0 ? solid.Min[axis] - from.Max[axis] : from.Min[axis] - solid.Max[axis];
             // What it has already sunk into still stops it, as long as that lies ahead.
             const bool ahead = (solid.Center()[axis] - from.Center()[axis]) * distance > 0;
-            if (ahead && (gap > -SKIN || axis == 0)) room = std::clamp(gap - RESTING_GAP, 0.0f, room);
+            // It presses right up to another body, and so shoves it a little.
+            const float kept = other._proxy->Owner ? 0 : RESTING_GAP;
+            if (ahead && (gap > -SKIN || axis == 0)) room = std::clamp(gap - kept, 0.0f, room);
         });
     }
     return std::copysign(room, distance);
