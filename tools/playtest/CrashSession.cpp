@@ -20,6 +20,8 @@ constexpr const char* STARTING_SAVE = R"(
     set PieceCount 500
     set Stage 3
     set FstOpenLift 1
+    set ExoArmorBuyed ExoArmor
+    set ExoArmorEquiped ExoArmor
     set StingerSMGBuyed StingerSMG
     set StingerSMGEquiped StingerSMG
     set 0SavedInventorySlot StingerSMG
@@ -44,7 +46,7 @@ constexpr const char* FIGHT = R"(
     hold Fire 2.5
     wait 2
     hold Fire 2
-    walk by 2)";
+    hold WalkRight 0.8)";
 
 struct Purchase {
     /// From the open shop to the button, and back.
