@@ -8,10 +8,10 @@ namespace game {
 
 /// What a spawner does on one floor.
 struct StageBalance {
-    /// The type keys of the kinds of zombie, which are also the names of a row's members.
-    static constexpr std::array<std::string_view, 14> KINDS = {
-        "decayed",     "casual",    "girl", "cas_danger", "oldfighter", "cas_taff",       "cop",
-        "cop_armored", "metalskin", "robo", "jock",       "bully",      "jock_hardwired", "cyber_glitch"};
+    /// The type keys of the kinds of zombie, which are also the names of a row's members. The weakest come first.
+    static constexpr auto KINDS = std::to_array<std::string_view>(
+        {"decayed", "casual", "girl", "cas_danger", "oldfighter", "cas_taff", "cop", "cop_armored", "metalskin", "robo",
+         "jock", "bully", "jock_hardwired", "cyber_glitch"});
 
     int stage = 0;
     /// For each of `KINDS`: its percent chance in an endless spawner, its number in a batch.
