@@ -12,6 +12,8 @@ public:
     Gallery(Playthrough& game, std::filesystem::path folder) : _game(game), _folder(std::move(folder)) {}
 
     void AddScreens();
+    void AddFights();
+    void AddCast();
     void AddCorridors();
     void AddRigs();
     void AddArcs();

@@ -101,14 +101,24 @@ constexpr const char* TOURS[] = {
     R"(debug
        start game
        tap ToggleDebug
-       shot debug)",
+       shot debug
+       tap ToggleDebug
+       tap OpenAdDebugger
+       shot ad_debugger)",
+
+    R"(start game
+       walk RestSpot
+       wait 1
+       shot rest_offer
+       tap RestOffer
+       wait until hidden AdCard
+       wait 1
+       shot buffs)",
 
     R"(set Stage 60
        set PlayerHealth 1
        start game
        spawn Zombies/bully 3
-       wait 0.5
-       shot fight
        wait until visible Revive
        wait 0.5
        shot revive_offer

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Rig.h"
 #include "engine/base/Assets.h"
@@ -5,7 +6,9 @@
 #include "engine/scene/Resources.h"
 #include "player/weapons/BulletModel.h"
 #include "playtest/Gallery.h"
+#include "scenes/templates/Items.h"
 #include "scenes/ui/Kit.h"
+#include "world/floors/Room.h"
 
 namespace playtest {
 namespace {
@@ -69,6 +72,26 @@ void DrawStrip(Studio& studio, const AnimatorController& controller, const Clip&
     }
 }
 
+/// Stands figures in two rows, each over its name. `dress` makes one of an object.
+void LineUp(const std::vector<std::string>& names, const std::function<void(Object&, std::size_t)>& dress) {
+    const std::size_t columns = (names.size() + 1) / 2;
+    Studio studio(2 * STRIP_HEIGHT);
+    const float width = studio.Size().x / float(columns);
+    for (const float floor : {0.6f, STRIP_HEIGHT + 0.6f}) DrawLine({0, floor}, {studio.Size().x, floor}, colors::INK);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Vec2 feet{width * (float(i % columns) + 0.45f), i < columns ? STRIP_HEIGHT + 0.6f : 0.6f};
+        dress(Scenes::Create(names[i], feet), i);
+        studio.Label(names[i], feet + Vec2{-0.7f, -0.15f});
+    }
+}
+
+void Arm(Object& hero, const std::string& weapon, const std::string& armor) {
+    Animator::AddWithRig(hero, "hero").SetInteger("Grip", Data::Load("animation/grips.json")[weapon]["grip"].Int());
+    auto& rig = *hero.Get<Rig>();
+    rig.SetSlotSprite("weapon", Sprite::Load(std::string_view("weapons/" + weapon)));
+    if (rig.HasSkin(armor)) rig.SetSkin(armor);
+}
+
 void DrawArc(const game::BulletModel& bullet) {
     const auto points = bullet.ArcPreview();
     const Vec2 from = bullet.GetObject().Position();
@@ -89,6 +112,7 @@ void DrawArc(const game::BulletModel& bullet) {
 
 void Gallery::AddCorridors() {
     constexpr Vec2 OUT_OF_THE_WAY{5000, 0};
+    constexpr float DOORS_OPEN_SECONDS = 0.7f;
     _game.DeleteSave();
     _game.StartInGame();
     const float eyeHeight = Camera::Main()->GetObject().Position().y - Hero().Position().y;
@@ -101,19 +125,41 @@ void Gallery::AddCorridors() {
         Object& corridor = Instantiate(*Resources::LoadObject("Corridors/" + name), {.position = OUT_OF_THE_WAY});
         for (const Data& room : Data::Load("data/places/corridors/" + name + ".json")["rooms"].Items()) {
             const std::string roomName = room["name"].String();
-            const Vec2 origin = FindInWorld(corridor.Name + "/" + roomName).Position();
+            const Object& place = FindInWorld(corridor.Name + "/" + roomName);
+            const Vec2 origin = place.Position();
             const float view = camera.View().Size().x, width = room["width"].Float();
             const int pictures = int(std::ceil(width / view - 0.2f));
             for (int i = 0; i < pictures; ++i) {
                 const float share = pictures == 1 ? 0.5f : float(i) / float(pictures - 1);
                 camera.GetObject().SetPosition(origin + Vec2{view / 2 + (width - view) * share, eyeHeight});
-                _game.Step(2);
+                place.Get<game::Room>()->ShowFrom(camera.GetObject().Position().x);
+                _game.Wait(i == 0 ? DOORS_OPEN_SECONDS : 0.03f);
                 Take(fmt::format("corridors/{}_{}_{}", name, roomName, i + 1));
             }
         }
         Destroy(corridor);
         _game.Step();
     }
+}
+
+void Gallery::AddCast() {
+    const auto picture = [&](const std::string& name, const std::vector<std::string>& names, const auto& dress) {
+        _game.StartIn([&](Container&) { LineUp(names, dress); });
+        _game.Wait(0.5f);
+        Take("cast/" + name);
+    };
+    std::vector<std::string> cast{"hero"}, weapons;
+    for (const auto& kind : Data::Load("data/zombies.json").Members()) cast.push_back(kind.first);
+    picture("everyone", cast, [&](Object& figure, std::size_t i) {
+        if (i == 0) return Arm(figure, "RiotShotgun", "");
+        const auto& controller = AnimatorController::Load(cast[i]);
+        figure.Add<Rig>(controller.RigName).Pose({controller.States.front().Motion, 0}, {}, 0);
+        figure.SetScale({-1, 1});
+    });
+
+    for (const auto& weapon : game::items::Weapons()) weapons.push_back(weapon.Name);
+    for (const auto& armor : game::items::Armors())
+        picture(armor.Name, weapons, [&](Object& figure, std::size_t i) { Arm(figure, weapons[i], armor.Name); });
 }
 
 void Gallery::AddRigs() {

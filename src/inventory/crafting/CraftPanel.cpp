@@ -95,6 +95,7 @@ void CraftPanel::InitializeInfoPanel(Ref<BaseItem> item) {
     panel.RepairCost->SetText(std::to_string(price));
     panel.RepairButton->GetObject().SetActive(false);
     panel.DurabilityText->SetText("Durability 100%");
+    panel.DurabilityBar->SetValue(1);
 }
 
 void CraftPanel::Craft(Ref<BaseItem> item) {

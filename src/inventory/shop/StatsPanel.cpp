@@ -49,8 +49,10 @@ void StatsPanel::UpdateWeaponStatTexts(Ref<BaseItem> item, bool isRanged, Ref<Bu
         isRanged ? ShowGunStats(*item, bullet) : ShowMeleeStats(*item);
         ShowWeaponCaptions();
     }
-    if (const float full = ShopModel::FullDurabilityOf(*item); full > 0)
+    if (const float full = ShopModel::FullDurabilityOf(*item); full > 0) {
         DurabilityText->SetText(fmt::format("Durability: {:.1f}%", item->CurrentDurability / full * 100));
+        DurabilityBar->SetValue(item->CurrentDurability / full);
+    }
     GunName->SetText(item->Name);
     GunLevel->SetText(fmt::format("Level {}", item->ItemLevel()));
 }

@@ -60,6 +60,7 @@ public:
         KillChance, Ammo, ShotSpeed, HitSpeed, Capture, Range;
     /// "Durability: 87.5%".
     Ref<Text> DurabilityText;
+    Ref<Slider> DurabilityBar;
     /// White, and not below `RepairButton`: crafting shows its price here with that button hidden.
     Ref<Text> RepairCost;
     Ref<Text> GunName, GunLevel;

@@ -15,7 +15,8 @@ void PlayerCollisionZone::Construct(PlayerPresenter& presenter) {
 }
 
 void PlayerCollisionZone::PlayHitEffect(Vec2) {
-    HitEffectsManager::Instance()->SpawnHitEffect(HitEffectType(), GetObject().Position());
+    constexpr Vec2 CHEST{0, 1.7f};
+    HitEffectsManager::Instance()->SpawnHitEffect(HitEffectType(), GetObject().Position() + CHEST);
 }
 
 void PlayerCollisionZone::OnExplode(float damage, float, Vec2, bool) {

@@ -2,6 +2,7 @@
 
 #include "core/AdminCmds.h"
 #include "engine/base/Random.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "player/buffs/PlayerBuffController.h"
 #include "player/effects/HitEffectsManager.h"
@@ -10,6 +11,7 @@
 #include "player/weapons/HitReport.h"
 #include "player/weapons/WeaponController.h"
 #include "world/zombies/EnemyPresenter.h"
+#include "world/zombies/EnemyView.h"
 
 namespace game {
 
@@ -51,7 +53,7 @@ void MeeleWeaponCollizionZone::ApplyDamage(EnemyPresenter& enemy, float totalDam
     if (_isCritical && totalDamage >= stats.Health && !stats.Died && Finish(enemy, totalDamage)) return;
 
     enemy.ReceiveDamage(totalDamage, _weapon->ItemStats->kill_chance, true);
-    enemy.PlayHitEffect(enemy.GetObject().Position());
+    enemy.PlayHitEffect(enemy.View->SpriteRenderer->Bounds().Center());
     if (_weapon->AttackSound) AdminCmds::PlayOneShotSound(_weapon->AttackSound, true);
     hits::ShowDamage(enemy, totalDamage, _isCritical);
 }

@@ -12,10 +12,10 @@ namespace {
 
 // In front of the actors and the doors' posts; texts are in front of everything.
 constexpr int EFFECT_ORDER = 15;
-constexpr int TEXT_ORDER = 30;
-constexpr TextStyle FLOATING_TEXT{.size = 46, .italic = true};
+constexpr int TEXT_ORDER = 31;
+constexpr TextStyle FLOATING_TEXT{.size = 44, .italic = true};
 // Pooled texts take these offsets in turn, so that the numbers of one shotgun blast do not lie on top of each other.
-constexpr Vec2 TEXT_SPOTS[] = {{-45, 0}, {50, -14}, {-20, -44}, {70, -58}, {-60, 40}, {40, 30}};
+constexpr Vec2 TEXT_SPOTS[] = {{-24, -6}, {74, -22}, {-116, -40}, {-14, -52}, {90, -68}, {-76, -92}, {28, -102}};
 
 Data EffectsFile() {
     return Data::Load("data/effects.json");

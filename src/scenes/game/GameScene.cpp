@@ -4,10 +4,12 @@
 #include "engine/ui/Graphics.h"
 #include "player/buffs/PlayerBuffController.h"
 #include "player/buffs/PlayerRespawnSettings.h"
+#include "player/hud/PlayerUIContainer.h"
 #include "player/vitals/PlayerCollisionZone.h"
 #include "scenes/game/DebugPanel.h"
 #include "scenes/game/Effects.h"
 #include "scenes/game/Installers.h"
+#include "scenes/ui/Kit.h"
 #include "scenes/world/Tower.h"
 
 namespace game {
@@ -17,6 +19,7 @@ void BuildGameScene(Container& container) {
     const Hud hud = BuildHud(hero);
     hero.Zone->InteractButton = hud.Interact;
     const InventoryScreens screens = BuildInventoryScreens(*hero.Root);
+    ui::HideBehind(hud.Widgets->GetObject(), *screens.ShopPanel);
     ArmHero(hero, *screens.Weapons);
 
     auto& buffs = Scenes::Create("PlayerBuffs").Add<PlayerBuffController>();

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 
 constexpr float REACH_HEIGHT = 2;
-constexpr float EJECTOR_X = 0.7f;
+constexpr float EJECTOR_X = 1;
 
 } // namespace
 

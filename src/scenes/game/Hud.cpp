@@ -97,8 +97,10 @@ void BuildTiredness(Object& screen, PlayerUIContainer& widgets) {
                            .skin = ui::skins::PANEL});
     ui::Picture(plate, "Icon", ui::icons::TIREDNESS, {.size = {30, 28}});
     ui::Label(plate, "Caption", "Tiredness", fonts::NOTE);
-    auto& trough = ui::Box(plate, "Trough", {.size = {FILL, 20}, .padding = 2, .skin = ui::skins::BAR_BACK});
+    auto& trough = ui::Box(plate, "Trough", {.size = {FILL, 22}, .padding = 2, .skin = ui::skins::BAR_BACK});
+    Fill(trough, "Spent", {"ui/bar_fill", palette::TIREDNESS.WithAlpha(0.16f)});
     widgets.TirednessImage = Fill(trough, "Tiredness", {"ui/bar_fill", palette::TIREDNESS});
+    Fill(trough, "Notches", ui::skins::BAR_NOTCHES);
     widgets.TirednessSpeed = Data::Load("data/hero.json")["tirednessRecovery"].Float();
 }
 
@@ -106,7 +108,7 @@ void BuildBuffIcon(Object& icon) {
     icon.Add<Widget>(Place{.size = {68, 92}});
     auto& frame = ui::Box(icon, "Frame", {.anchor = TOP, .size = {68, 68}, .skin = ui::skins::BUFF_FRAME});
     auto& buff = icon.Add<BuffUI>();
-    buff.IconImage = ui::Picture(frame, "Picture", ui::skins::BUFF_FRAME.sprite, {.size = {56, 56}});
+    buff.IconImage = ui::Picture(frame, "Picture", ui::skins::BUFF_FRAME.sprite, {.size = {50, 50}});
     buff.TimeText = ui::Label(icon, "BuffTime", "", fonts::Tinted(fonts::SMALL, colors::WHITE), {.anchor = BOTTOM});
 }
 

@@ -5,6 +5,7 @@
 #include "inventory/window/WeaponSlot.h"
 #include "player/items/DefaultItem.h"
 #include "scenes/inventory/Builders.h"
+#include "scenes/templates/Items.h"
 
 namespace game::screens {
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int ARMOR_ID = 3, FIRST_CONSUMABLE_ID = 4, FIRST_GRENADE_ID = 8;
 constexpr float STACK_SIZE = 92;
+constexpr Vec2 AMMO_BUTTON{STACK_SIZE, 124};
 
 /// What is gathered for the view while the window is built.
 struct Contents {
@@ -38,27 +40,35 @@ Object& Socket(Object& parent, Vec2 size) {
 }
 
 template <class Slot>
-Slot& AddSlot(Contents& contents, Object& parent, std::string name, int id, const Skin& skin, Edges pictureMargin) {
+Slot& AddSlot(Contents& contents, Object& parent, std::string name, int id, const Skin& skin, Edges groundMargin) {
     auto& button = BoxButton(parent, std::move(name), {.skin = skin});
     auto& slot = button.GetObject().Add<Slot>();
     slot.Id = id;
     slot.DefaultItem = contents.Empty.Nothing;
     slot.ActionButton = button;
-    Box(slot.GetObject(), "Glow", {.margin = 8, .skin = skins::GLOW.Tinted(palette::STEEL.WithAlpha(0.3f))});
-    slot.ItemImage = Picture(slot.GetObject(), "Icon", {}, {.size = {FILL, FILL}, .margin = pictureMargin});
+    auto& ground = Box(slot.GetObject(), "Ground", {.margin = groundMargin});
+    slot.ItemImage = LitPicture(ground, {}, palette::STEEL.WithAlpha(0.5f));
     contents.Slots.emplace_back(slot);
     return slot;
 }
 
-/// Names a large slot, and gives the label of its item's level.
-Text& SlotHeading(Object& slot, std::string caption) {
-    Label(slot, "Caption", std::move(caption), fonts::CAPTION, {.anchor = anchors::TOP_LEFT, .offset = {16, 10}});
+/// Names a large slot and the item that it pictures, and gives the label of that item's level.
+Text& SlotHeading(Object& slot, std::string caption, Image& picture, std::vector<ItemListing> family) {
+    auto& heading =
+        Row(slot, "Heading", {.anchor = anchors::TOP, .size = {FILL, 30}, .margin = {16, 8, 84, 0}, .gap = 10});
+    Label(heading, "Caption", std::move(caption), fonts::NOTE);
+    auto& title = Label(heading, "Title", "", fonts::Tinted(fonts::NAME, palette::AMBER), {.size = {FILL, FILL}});
+    Follow(heading, [family = std::move(family), title = Ref(title), picture = Ref(picture)] {
+        const auto shown = std::find_if(family.begin(), family.end(),
+                                        [&](const ItemListing& listing) { return listing.Picture == picture->Sprite; });
+        title->SetText(shown == family.end() ? "" : shown->Title);
+    });
     return Label(slot, "Level", "LvL: 0", fonts::Sized(fonts::BODY, 22),
                  {.anchor = anchors::TOP_RIGHT, .offset = {-16, 10}});
 }
 
 AmmoTypeSlot& AmmoButton(Object& row, int id) {
-    auto& button = BoxButton(row, fmt::format("Type{}", id), {.size = {STACK_SIZE, 110}, .skin = skins::SLOT});
+    auto& button = BoxButton(row, fmt::format("Type{}", id), {.size = AMMO_BUTTON, .skin = skins::SLOT});
     auto& object = button.GetObject();
     auto& slot = object.Add<AmmoTypeSlot>();
     slot.Id = id;
@@ -74,15 +84,16 @@ AmmoTypeSlot& AmmoButton(Object& row, int id) {
 
 void AmmoRow(Contents& contents, Object& column, WeaponSlot& weapon) {
     auto& tray = Box(column, "Tray", {.skin = skins::WELL});
-    auto& mark = Picture(tray, "Empty", icons::EMPTY_AMMO, {.size = {56, 56}});
+    auto& sockets = Row(tray, "Sockets", {.padding = {10, 0}, .gap = 6});
+    for (int id = 0; id < AMMO_TYPES; ++id)
+        Picture(
+            Box(sockets, "Socket", {.size = AMMO_BUTTON, .skin = skins::SLOT.Tinted(colors::WHITE.WithAlpha(0.4f))}),
+            "Empty", icons::EMPTY_AMMO, {.size = {44, 44}});
     auto& row = Row(tray, fmt::format("Ammo{}", weapon.Id), {.padding = {10, 0}, .gap = 6});
     contents.AsRegion(Region(int(Region::MainAmmo) + weapon.Id), row);
     for (int id = 0; id < AMMO_TYPES; ++id) weapon.AmmoInvSlots.emplace_back(AmmoButton(row, id));
 
-    Follow(tray, [row = Ref(row), mark = Ref(mark), weapon = Ref(weapon)] {
-        row->SetActive(weapon->GetObject().ActiveSelf());
-        mark->SetEnabled(!weapon->AmmoInvSlots.front()->GetObject().ActiveInHierarchy());
-    });
+    Follow(tray, [row = Ref(row), weapon = Ref(weapon)] { row->SetActive(weapon->GetObject().ActiveSelf()); });
 }
 
 Button& Placement(WeaponSlot& slot) {
@@ -104,9 +115,10 @@ void Weapons(Contents& contents, Object& body) {
     auto& ammunition = Column(body, "Ammunition", {.size = {AMMO_TYPES * (STACK_SIZE + 6) + 14, FILL}, .gap = 10});
     for (int id = 0; id < WEAPON_SLOTS; ++id) {
         auto& slot = AddSlot<WeaponSlot>(contents, Socket(weapons, {FILL, FILL}), fmt::format("Weapon{}", id), id,
-                                         skins::CARD, {24, 46, 24, 22});
-        MarkWhenEmpty(slot.GetObject(), *slot.ItemImage, id == 0 ? icons::FIST : icons::EMPTY_WEAPON, {64, 64});
-        slot.WeaponLevelText = SlotHeading(slot.GetObject(), id == 0 ? "In hand" : "Spare");
+                                         skins::CARD, {9, 42, 9, 10});
+        MarkWhenEmpty(slot.GetObject(), *slot.ItemImage, id == 0 ? icons::FIST : icons::EMPTY_WEAPON, {84, 84});
+        slot.WeaponLevelText =
+            SlotHeading(slot.GetObject(), id == 0 ? "In hand" : "Spare", *slot.ItemImage, items::Weapons());
         contents.Placements.emplace_back(Placement(slot));
         AmmoRow(contents, ammunition, slot);
     }
@@ -114,9 +126,9 @@ void Weapons(Contents& contents, Object& body) {
 
 void Armor(Contents& contents, Object& column) {
     auto& place = contents.AsRegion(Region::Armor, Box(column, "Worn"));
-    auto& slot = AddSlot<ArmorSlot>(contents, place, "ArmorSlot", ARMOR_ID, skins::CARD, {24, 42, 24, 14});
+    auto& slot = AddSlot<ArmorSlot>(contents, place, "ArmorSlot", ARMOR_ID, skins::CARD, {9, 42, 9, 10});
     slot.DefaultItem = contents.Empty.Jersey;
-    slot.ArmorLevelText = SlotHeading(slot.GetObject(), "Armor");
+    slot.ArmorLevelText = SlotHeading(slot.GetObject(), "Armor", *slot.ItemImage, items::Armors());
 }
 
 struct StackKind {
@@ -134,8 +146,8 @@ void Stacks(Contents& contents, Object& column, const StackKind& kind, Ref<Text>
     Label(section, "Caption", kind.caption, fonts::CAPTION, {.anchor = anchors::LEFT, .margin = {6, 0}});
     auto& row = contents.AsRegion(kind.region, Row(section, "Slots", {.size = {FILL, STACK_SIZE}, .gap = 6}));
     for (int i = 0; i < kind.count; ++i) {
-        auto& slot = AddSlot<Slot>(contents, Socket(row, {STACK_SIZE, STACK_SIZE}),
-                                   fmt::format("{}{}", kind.name, i + 1), kind.firstId + i, skins::SLOT, 10);
+        auto& slot = AddSlot<Slot>(contents, Socket(row, {FILL, FILL}), fmt::format("{}{}", kind.name, i + 1),
+                                   kind.firstId + i, skins::SLOT, 7);
         MarkWhenEmpty(slot.GetObject(), *slot.ItemImage, kind.emptyMark, {48, 48});
         slot.*countText = CornerCount(slot.GetObject(), "Count", "0");
         slot.Outline = Selection(slot.GetObject());
@@ -175,7 +187,7 @@ void BuildInventoryWindow(InventoryScreens& screens, const Placeholders& placeho
 
     Contents contents{placeholders};
     Weapons(contents, window.Body);
-    auto& side = Column(window.Body, "Gear", {.size = {CONSUMABLE_SLOTS * (STACK_SIZE + 6) - 6, FILL}, .gap = 10});
+    auto& side = Column(window.Body, "Gear", {.gap = 10});
     Armor(contents, side);
     Stacks(contents, side,
            {"Medicine", "Item", Region::PMI, FIRST_CONSUMABLE_ID, CONSUMABLE_SLOTS, icons::EMPTY_CONSUMABLE},

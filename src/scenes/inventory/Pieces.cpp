@@ -13,7 +13,11 @@ namespace {
 
 constexpr float WIDEST_WINDOW = 1380;
 constexpr float WINDOW_MARGIN = 8;
+constexpr float WINDOW_PADDING = 18;
 constexpr float HEADER_HEIGHT = 72;
+constexpr Vec2 SIDE_PANEL{684, 586};
+/// A column of cards with its scroll bar.
+constexpr float NARROWEST_SHELF = 290;
 
 class Chime final : public Component {
 public:
@@ -35,17 +39,42 @@ void Grime(Object& window, Vec2 anchor, float x) {
     Picture(window, "Grime", "ui/grime", {.anchor = anchor, .offset = {x, 5}, .floating = true});
 }
 
+float WindowWidth() {
+    return std::min(ScreenWidth() - 2 * WINDOW_MARGIN, WIDEST_WINDOW);
+}
+
+Dialog FurnishDialog(Object& root, Object& window, float headerHeight) {
+    root.SetActive(false);
+    auto& header = Row(window, "Header", {.size = {FILL, headerHeight}, .padding = {6, 0, 0, 0}, .gap = 12});
+    Picture(header, "Hazard", "ui/hazard");
+    auto& heading = Row(header, "Heading", {.gap = 16});
+    CloseOnClick(CloseButton(header), root);
+    return {root, heading, Row(window, "Body", {.gap = 12})};
+}
+
 } // namespace
 
 float ScreenWidth() {
     return engine::Screen::SafeArea().Size().x;
 }
 
+float ShelfWidth() {
+    return WindowWidth() - 2 * WINDOW_PADDING - TABS_WIDTH - 10;
+}
+
+float StatsWidth() {
+    return ShelfWidth() - SIDE_PANEL.x >= NARROWEST_SHELF ? SIDE_PANEL.x : ShelfWidth();
+}
+
+bool IsLong(Sprite picture) {
+    return picture.Size().x > 2 * picture.Size().y;
+}
+
 Object& WindowFrame(Object& parent, const Skin& skin) {
-    auto& frame = Column(parent, "Window", {.margin = {0, 10}, .padding = {18, 16, 18, 18}, .gap = 8, .skin = skin});
-    Follow(frame, [widget = frame.Get<Widget>()] {
-        widget->Place.size.x = std::min(ScreenWidth() - 2 * WINDOW_MARGIN, WIDEST_WINDOW);
-    });
+    auto& frame =
+        Column(parent, "Window",
+               {.margin = {0, 10}, .padding = {WINDOW_PADDING, 16, WINDOW_PADDING, 18}, .gap = 8, .skin = skin});
+    Follow(frame, [widget = frame.Get<Widget>()] { widget->Place.size.x = WindowWidth(); });
     return frame;
 }
 
@@ -62,18 +91,25 @@ Window OpenWindow(Object& backdrop, const std::string& title) {
     return {Row(window, "Body", {.gap = 10}), close, corner};
 }
 
+Dialog OpenSidePanel(Object& parent, std::string name) {
+    auto& root = Backdrop(parent, std::move(name), colors::CLEAR).GetObject();
+    CloseOnClick(BoxButton(root, "Outside"), root);
+    auto& panel =
+        Column(root, "Dialog", {.size = SIDE_PANEL, .padding = {14, 10, 14, 14}, .gap = 8, .skin = skins::PANEL});
+    panel.Get<Image>()->BlocksTouches = true;
+    Follow(panel, [widget = panel.Get<Widget>()] {
+        widget->Place.size.x = StatsWidth();
+        widget->Place.offset = {(WindowWidth() - StatsWidth()) / 2 - WINDOW_PADDING, 39};
+    });
+    return FurnishDialog(root, panel, 62);
+}
+
 Dialog OpenDialog(Object& parent, std::string name, Vec2 size) {
     auto& root = Backdrop(parent, std::move(name), palette::SHADE.WithAlpha(0.62f)).GetObject();
-    root.SetActive(false);
     auto& window =
         Column(root, "Dialog", {.offset = {0, 44}, .size = size, .padding = 18, .gap = 10, .skin = skins::WINDOW});
     Grime(window, anchors::TOP_RIGHT, -110);
-
-    auto& header = Row(window, "Header", {.size = {FILL, 66}, .padding = {6, 0, 0, 0}, .gap = 12});
-    Picture(header, "Hazard", "ui/hazard");
-    auto& heading = Row(header, "Heading", {.gap = 16});
-    CloseOnClick(CloseButton(header), root);
-    return {root, heading, Row(window, "Body", {.gap = 12})};
+    return FurnishDialog(root, window, 66);
 }
 
 void CloseOnClick(Button& button, Object& window) {
@@ -90,6 +126,16 @@ void SoundWhenShown(Object& object, std::string_view sound) {
 
 Image& FramedPicture(Object& parent, std::string name, const Art& art, const Layout& layout) {
     return Picture(Box(parent, std::move(name), layout), "Picture", art, {.size = {FILL, FILL}});
+}
+
+Image& LitPicture(Object& parent, const Art& art, Color light, const Layout& layout) {
+    Layout dark = layout;
+    dark.skin = skins::PLAIN.Tinted(palette::WELL.WithAlpha(0.6f));
+    auto& stage = Box(parent, "Stage", dark);
+    Box(stage, "Glow", {.skin = skins::GLOW.Tinted(light.WithAlpha(light.A * 0.7f))});
+    auto& picture = Picture(stage, "Picture", art, {.size = {FILL, FILL}, .margin = {10, 5}});
+    if (IsLong(art.sprite)) picture.GetObject().SetRotation(-6);
+    return picture;
 }
 
 void MarkWhenEmpty(Object& parent, Image& picture, const Art& art, Vec2 size) {
@@ -123,19 +169,24 @@ Text& WeightLabel(Object& parent, const Layout& layout) {
     return Label(plate, "Weight", "Занято места\n0.0/0", fonts::Sized(fonts::BODY, 22));
 }
 
-AmmoTypeSlot& CaliberButton(Object& parent, int id) {
-    auto& button =
-        BoxButton(parent, fmt::format("Type{}", id),
-                  {.size = {FILL, CALIBER_HEIGHT}, .padding = {12, 10}, .gap = 10, .skin = skins::SLOT}, Flow::Row);
+AmmoTypeSlot& CaliberButton(Object& parent, int id, Flow flow) {
+    const bool wide = flow == Flow::Row;
+    const TextStyle font = wide ? fonts::NAME : fonts::SMALL;
+    auto& button = BoxButton(parent, fmt::format("Type{}", id),
+                             {.size = {FILL, CALIBER_HEIGHT},
+                              .padding = wide ? Edges{12, 10} : Edges{4, 5},
+                              .gap = wide ? 10.0f : 0,
+                              .skin = skins::SLOT},
+                             flow);
     auto& object = button.GetObject();
     auto& slot = object.Add<AmmoTypeSlot>();
     slot.Id = id;
     slot.ActionButton = button;
     slot.DefaultSprite = Sprite::Load(std::string_view(icons::LOCK));
-    slot.AmmoImage = FramedPicture(object, "Icon", icons::LOCK, {.size = {58, 58}});
-    slot.CaliberText = Label(object, "Caliber", "", fonts::NAME);
+    slot.AmmoImage = FramedPicture(object, "Icon", icons::LOCK, {.size = Vec2(wide ? 58 : 48)});
+    slot.CaliberText = Label(object, "Caliber", "", font);
 
-    auto& offer = Label(object, "Offer", "Unlock next", fonts::Tinted(fonts::NAME, palette::AMBER)).GetObject();
+    auto& offer = Label(object, "Offer", "Unlock next", fonts::Tinted(font, palette::AMBER)).GetObject();
     Follow(object,
            [offer = Ref(offer), name = Ref(slot.CaliberText->GetObject())] { offer->SetActive(!name->ActiveSelf()); });
     slot.Outline = Selection(object);

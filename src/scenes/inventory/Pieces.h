@@ -17,6 +17,7 @@ inline constexpr int WEAPON_SLOTS = 3, CONSUMABLE_SLOTS = 3, GRENADE_SLOTS = 2;
 /// The most that a gun has.
 inline constexpr int AMMO_TYPES = 3;
 inline constexpr float CALIBER_HEIGHT = 84;
+inline constexpr float TABS_WIDTH = 124;
 
 namespace fonts {
 using namespace ui::fonts;
@@ -28,6 +29,12 @@ inline constexpr TextStyle VALUE = Aligned(BODY, anchors::RIGHT);
 
 /// Of the safe area.
 float ScreenWidth();
+/// What the shop's window has beside its tabs, on the screen.
+float ShelfWidth();
+/// How much of that the stats panel takes while it is open.
+float StatsWidth();
+/// Such a picture, as of a rifle, is shown leaning.
+bool IsLong(Sprite picture);
 
 /// A column in the place that the inventory window, the shop and the wallet over them share.
 Object& WindowFrame(Object& parent, const ui::Skin& skin = {});
@@ -48,6 +55,8 @@ struct Dialog {
     Object& Heading;
     Object& Body;
 };
+/// A panel that stands in the right of the shop's window, beside the cards. A tap outside it closes it too.
+Dialog OpenSidePanel(Object& parent, std::string name);
 /// A smaller window that leaves the wallet in view, and closes itself.
 Dialog OpenDialog(Object& parent, std::string name, Vec2 size);
 void CloseOnClick(Button& button, Object& window);
@@ -56,6 +65,8 @@ void SoundWhenShown(Object& object, std::string_view sound);
 
 /// A picture that may change, as large as fits in `size`.
 Image& FramedPicture(Object& parent, std::string name, const ui::Art& art, const ui::Layout& layout);
+/// An item's picture in a pool of light, on a dark ground that fills `layout`.
+Image& LitPicture(Object& parent, const ui::Art& art, Color light, const ui::Layout& layout = {});
 /// Shows `art` in `parent` while `picture` has nothing to show.
 void MarkWhenEmpty(Object& parent, Image& picture, const ui::Art& art, Vec2 size);
 /// The count in a slot's corner.
@@ -64,7 +75,7 @@ Text& CornerCount(Object& slot, std::string name, std::string text, Color color 
 Button& PriceButton(Object& parent, std::string name, std::string caption, const ui::Layout& layout);
 /// The carried weight against the allowance.
 Text& WeightLabel(Object& parent, const ui::Layout& layout);
-/// A wide button for the ammunition type `id`, with its icon and its name.
-AmmoTypeSlot& CaliberButton(Object& parent, int id);
+/// A button for the ammunition type `id`, with its icon beside or above its name.
+AmmoTypeSlot& CaliberButton(Object& parent, int id, Flow flow = Flow::Row);
 
 } // namespace game::screens

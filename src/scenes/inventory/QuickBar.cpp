@@ -21,10 +21,9 @@ bool StacksFitInRow() {
     return ScreenWidth() >= 1440;
 }
 
-Text& Counter(Object& wallet, std::string name, const char* icon, float width, Color color) {
-    Picture(wallet, name + "Icon", icon, {.size = {32, 32}});
-    return Label(wallet, std::move(name), "0", fonts::Aligned(fonts::Tinted(fonts::NUMBER, color), anchors::LEFT),
-                 {.size = {width, FILL}});
+Text& Counter(Object& wallet, std::string name, const char* icon, float indent, Color color) {
+    Picture(wallet, name + "Icon", icon, {.size = {32, 32}, .margin = {indent, 0, 0, 0}});
+    return Label(wallet, std::move(name), "0", fonts::Tinted(fonts::NUMBER, color));
 }
 
 /// Adds the slot to the end of the bar.
@@ -90,8 +89,12 @@ void SpareWeapons(OuterInventory& bar, Object& row, const Placeholders& placehol
     for (int id = 1; id < WEAPON_SLOTS; ++id) {
         auto& slot =
             SmallSlot<OuterSlot>(bar, row, fmt::format("QuickWeapon{}", id), placeholders, icons::EMPTY_WEAPON);
-        slot.SlotIcon->GetObject().SetRotation(-35);
-        slot.SlotIcon->GetObject().SetScale({1.4f, 1.4f});
+        Follow(slot.GetObject(), [icon = slot.SlotIcon] {
+            // A long weapon lies along the slot's diagonal.
+            const bool isLong = IsLong(icon->Sprite);
+            icon->GetObject().SetRotation(isLong ? -38 : 0);
+            icon->GetObject().SetScale(Vec2(isLong ? 1.35f : 1.1f));
+        });
     }
 }
 
@@ -141,15 +144,17 @@ Wallet BuildWallet(Object& parent, const Layout& layout) {
     Layout row = layout;
     row.padding = {14, 0};
     row.gap = 8;
+    row.justify = 0.5f;
     auto& wallet = Row(parent, "Wallet", row);
-    return {Counter(wallet, "Coins", icons::COIN, FILL, colors::WHITE),
-            Counter(wallet, "Pieces", icons::PIECE, 64, palette::TEXT)};
+    return {Counter(wallet, "Coins", icons::COIN, 0, colors::WHITE),
+            Counter(wallet, "Pieces", icons::PIECE, 22, palette::TEXT)};
 }
 
 Corner BuildQuickBar(InventoryScreens& screens, const Placeholders& placeholders, const Data& data) {
     auto& screen = ui::Screen("QuickBar", orders::QUICK_BAR);
     auto& bar = screen.Add<OuterInventory>();
     screens.QuickBar = bar;
+    HideBehind(screen, *screens.ShopPanel);
     screens.Weapons = FireControl(bar, placeholders);
 
     auto& slots = Row(screen, "Slots",

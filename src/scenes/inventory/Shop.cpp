@@ -52,24 +52,46 @@ Object& RestockStrip(Object& parent, ShopUpdateSystem& restock) {
     return strip;
 }
 
-ScrollView& CardPage(Object& parent, Page page, float cardHeight) {
+ScrollView& CardPage(Object& parent, Page page, Vec2 leastCard) {
     return ScrollPage(parent, std::string(PAGES[page].name) + "Page", Flow::Grid,
-                      {.padding = 10, .gap = 10, .cell = {228, cardHeight}, .skin = skins::WELL});
+                      {.padding = 10, .gap = 10, .cell = leastCard, .skin = skins::WELL});
 }
 
-ScrollView& RowPage(Object& parent, Page page) {
-    return ScrollPage(parent, std::string(PAGES[page].name) + "Page", Flow::Column,
-                      {.padding = 10, .gap = 8, .skin = skins::WELL});
+void BringIntoView(ScrollView& page, const Widget& card) {
+    const float hidden = page.Content->Size().y - page.GetObject().Get<Widget>()->Size().y;
+    if (hidden <= 0 || card.VisibleRect().Size().y >= card.Size().y - 1) return;
+    const float above = card.ScreenRect().Min.y - page.Content->ScreenRect().Min.y - page.Content->Arrangement.gap;
+    page.SetScrollPosition({0, 1 - Clamp01(above / hidden)});
+}
+
+/// The page's cards move aside for the stats panel. The one that it describes is outlined, and stays in view.
+void ShareShelf(ScrollView& page, StatsPanel& stats) {
+    const auto moveAside = [frame = FrameOf(page).Get<Widget>(), panel = Ref(stats.GetObject())] {
+        frame->Place.margin.Right = panel->ActiveSelf() && StatsWidth() < ShelfWidth() ? StatsWidth() + 10 : 0;
+    };
+    Follow(FrameOf(page), moveAside);
+    for (const auto& item : ContentOf(page).GetAllInChildren<BaseItem>(true)) {
+        Image& outline = Selection(item->GetObject());
+        outline.SetEnabled(false);
+        Follow(item->GetObject(), [=, page = Ref(page), outline = Ref(outline), stats = Ref(stats)] {
+            const bool described = stats->GetObject().ActiveSelf() && stats->ItemName == item->Name;
+            if (described == outline->IsEnabled()) return;
+            outline->SetEnabled(described);
+            moveAside();
+            BringIntoView(*page, *item->GetObject().Get<Widget>());
+        });
+    }
 }
 
 /// Gives the jersey.
 BaseItem& Counter(Object& body, ShopUpdateSystem& restock, const Data& data) {
-    auto& tabs = Column(body, "Tabs", {.size = {124, FILL}, .gap = 6});
+    auto& tabs = Column(body, "Tabs", {.size = {TABS_WIDTH, FILL}, .gap = 6});
     auto& shelf = Column(body, "Shelf", {.gap = 6});
     auto& strip = RestockStrip(shelf, restock);
-    const std::vector<Ref<ScrollView>> scrolls{CardPage(shelf, WEAPONS, 226), RowPage(shelf, AMMO),
-                                               CardPage(shelf, ARMOR, 272),   RowPage(shelf, GRENADES),
-                                               RowPage(shelf, MEDICINE),      BuildCraftPage(shelf, data["recipes"])};
+    const std::vector<Ref<ScrollView>> scrolls{
+        CardPage(shelf, WEAPONS, {228, 236}),  CardPage(shelf, AMMO, {570, 124}),
+        CardPage(shelf, ARMOR, {228, 272}),    CardPage(shelf, GRENADES, {400, 470}),
+        CardPage(shelf, MEDICINE, {280, 346}), BuildCraftPage(shelf, data["recipes"])};
     AddWeaponCards(ContentOf(*scrolls[WEAPONS]));
     AddAmmunitionRows(ContentOf(*scrolls[AMMO]));
     BaseItem& jersey = AddArmorCards(ContentOf(*scrolls[ARMOR]));
@@ -92,6 +114,8 @@ BaseItem& Counter(Object& body, ShopUpdateSystem& restock, const Data& data) {
 void Dialogs(Object& screen, InventoryScreens& screens, ScrollViewController& pages, const Data& data) {
     auto& stats = BuildStatsPanel(screen, pages);
     screens.Stats = stats;
+    for (const auto& page : pages.GetObject().GetAllInChildren<ScrollView>(true))
+        if (!page->GetObject().GetInChildren<VendingItem>(true)) ShareShelf(*page, stats);
     screens.LevelUpgrade = BuildLevelUpgradePanel(screen, stats);
     screens.AmmoUpgrade = BuildAmmoUpgradePanel(screen, stats);
     BuildShortenUpgradePanel(screen, stats, data["adShortensUpgradePercent"].Float());
@@ -133,7 +157,8 @@ Placeholders BuildShop(InventoryScreens& screens, const Data& data) {
     auto& panel = root.AddChild("ShopPanel");
     panel.SetActive(false);
     SoundWhenShown(panel, "ui/open");
-    const Window window = OpenWindow(Backdrop(Layer(panel, "Pages", orders::SHOP), "Shop").GetObject(), "SHOP");
+    const Window window = OpenWindow(
+        Backdrop(Layer(panel, "Pages", orders::SHOP), "Shop", palette::SHADE.WithAlpha(0.35f)).GetObject(), "SHOP");
     BackpackButton(window.Corner);
     BaseItem& jersey = Counter(window.Body, restock, data);
     Dialogs(Layer(panel, "Dialogs", orders::DIALOGS), screens, *window.Body.Get<ScrollViewController>(), data);

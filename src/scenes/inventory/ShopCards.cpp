@@ -42,9 +42,7 @@ std::vector<ItemListing> CheapestFirst(std::vector<ItemListing> listings) {
 /// A card's title and picture.
 Image& CardFace(Object& card, const ItemListing& listing) {
     Label(card, "Title", listing.Title, fonts::NAME, {.size = {FILL, 30}, .margin = {6, 0}});
-    auto& stage = Box(card, "Stage", {.skin = skins::PLAIN.Tinted(palette::WELL.WithAlpha(0.55f))});
-    Box(stage, "Glow", {.skin = skins::GLOW.Tinted(GlowOf(listing).WithAlpha(0.45f))});
-    return Picture(stage, "Picture", listing.Picture, {.size = {FILL, FILL}, .margin = {14, 6}});
+    return LitPicture(card, listing.Picture, GlowOf(listing));
 }
 
 Object& Card(Object& page, const ItemListing& listing) {

@@ -11,12 +11,9 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 DIALOG_SIZE{928, 612};
-constexpr float ITEM_WIDTH = 264, AMMO_WIDTH = 262, TABLE_HEIGHT = 416, BUTTON_HEIGHT = 70;
-/// The height that a long weapon needs to lean in the showcase.
+constexpr float TABLE_HEIGHT = 416, BUTTON_HEIGHT = 66;
+/// The height that a long weapon needs to lean far in the showcase.
 constexpr float LEANING_ROOM = 170;
-/// What the item's column leaves.
-constexpr float DETAILS_WIDTH = DIALOG_SIZE.x - 36 - ITEM_WIDTH - 12;
 
 using Field = Ref<Text> StatsPanel::*;
 constexpr struct {
@@ -44,15 +41,15 @@ constexpr struct {
 };
 
 void StatRows(Object& parent, StatsPanel& panel) {
-    panel.NarrowGunPanel = {{0, 0}, {DETAILS_WIDTH - AMMO_WIDTH - 12, TABLE_HEIGHT}};
-    panel.WideGunPanel = {{0, 0}, {DETAILS_WIDTH, TABLE_HEIGHT}};
-    auto& table = Column(parent, "Table", {.anchor = anchors::TOP_LEFT, .size = panel.WideGunPanel.size, .gap = 2});
+    panel.NarrowGunPanel = {{0, 0}, {278, TABLE_HEIGHT}};
+    panel.WideGunPanel = {{0, 0}, {296, TABLE_HEIGHT}};
+    auto& table = Column(parent, "Table", {.size = panel.WideGunPanel.size, .gap = 3});
     panel.GunPanel = table.Get<Widget>();
     for (const auto& stat : ROWS) {
-        auto& row = Row(table, stat.name, {.padding = {12, 0}, .skin = skins::ROW});
+        auto& row = Row(table, stat.name, {.padding = {10, 0}, .skin = skins::ROW});
         auto& caption = Label(row, "Caption", stat.caption, fonts::CAPTION, {.size = {FILL, FILL}});
         if (stat.captionField) panel.*stat.captionField = caption;
-        panel.*stat.value = Label(row, "Value", "", fonts::VALUE, {.size = {90, FILL}});
+        panel.*stat.value = Label(row, "Value", "", fonts::VALUE, {.size = {76, FILL}});
     }
 }
 
@@ -61,23 +58,23 @@ void Description(Object& column, StatsPanel& panel) {
     for (const auto& family : {items::Weapons(), items::Armors()})
         for (const auto& listing : family) descriptions[listing.Name] = listing.Description;
 
-    auto& label = Label(column, "Description", "", fonts::DESCRIPTION, {.size = {FILL, 76}, .margin = {6, 0}});
+    auto& label = Label(column, "Description", "", fonts::DESCRIPTION, {.margin = {4, 0}});
     Follow(column, [descriptions, label = Ref(label), panel = Ref(panel)]() mutable {
         label->SetText(descriptions[panel->ItemName]);
     });
 }
 
 void Condition(Object& column, StatsPanel& panel) {
-    panel.DurabilityText = Label(column, "Condition", "", fonts::NAME, {.size = {FILL, 34}, .margin = {6, 0}});
-    auto& cost = Row(column, "Cost", {.size = {FILL, 48}, .padding = {14, 0}, .gap = 6, .skin = skins::WELL});
-    auto& caption = Label(cost, "Caption", "", fonts::CAPTION, {.size = {FILL, FILL}});
-    panel.PieceCraftImage = Picture(cost, "Piece", icons::PIECE, {.size = {32, 32}});
-    panel.RepairCost = Label(cost, "RepairCost", "", fonts::Tinted(fonts::Sized(fonts::NUMBER, 28), colors::WHITE));
-    Follow(cost, [caption = Ref(caption), piece = Ref(panel.PieceCraftImage->GetObject())] {
-        caption->SetText(piece->ActiveSelf() ? "Spare parts" : "Repair cost");
+    auto& line = Row(column, "Wear", {.size = {FILL, 28}, .padding = {4, 0}, .gap = 6});
+    panel.DurabilityText = Label(line, "Condition", "", fonts::Sized(fonts::NAME, 22), {.size = {FILL, FILL}});
+    auto& caption = Label(line, "Caption", "", fonts::NOTE);
+    panel.PieceCraftImage = Picture(line, "Piece", icons::PIECE, {.size = {28, 28}});
+    panel.RepairCost = Label(line, "RepairCost", "", fonts::Tinted(fonts::BODY, colors::WHITE));
+    Follow(line, [caption = Ref(caption), piece = Ref(panel.PieceCraftImage->GetObject())] {
+        caption->SetText(piece->ActiveSelf() ? "Spare parts" : "Repair");
     });
-    panel.RepairButton = TextButton(column, "Repair", "Repair",
-                                    {.size = {FILL, BUTTON_HEIGHT}, .skin = skins::BUTTON_STEEL}, icons::WRENCH);
+    panel.DurabilityBar = Bar(column, "ConditionBar", palette::EQUIP, {.size = {FILL, 20}});
+    Box(panel.DurabilityBar->GetObject(), "Notches", {.margin = 2, .skin = skins::BAR_NOTCHES});
 }
 
 void RunningUpgrade(Object& heading, StatsPanel& panel) {
@@ -89,8 +86,8 @@ void RunningUpgrade(Object& heading, StatsPanel& panel) {
     button.GetObject().SetActive(false);
 }
 
-void Stock(Object& column, StatsPanel& panel) {
-    auto& stock = Row(column, "Stock", {.padding = {6, 4}, .skin = skins::WELL});
+void Stock(Object& row, StatsPanel& panel) {
+    auto& stock = Row(row, "Stock", {.padding = {6, 4}, .skin = skins::WELL});
     for (int id = 0; id < AMMO_TYPES; ++id) {
         auto& type = Column(stock, fmt::format("Stock{}", id));
         panel.AmmoInventoryImages.emplace_back(FramedPicture(type, "Icon", {}, {}));
@@ -99,30 +96,30 @@ void Stock(Object& column, StatsPanel& panel) {
 }
 
 void Ammunition(Object& parent, StatsPanel& panel, ScrollViewController& pages) {
-    auto& column =
-        Column(parent, "AmmoTypes", {.anchor = anchors::TOP_RIGHT, .size = {AMMO_WIDTH, TABLE_HEIGHT}, .gap = 6});
+    auto& column = Column(parent, "AmmoTypes", {.size = {FILL, FIT}, .gap = 8});
     panel.AmmoPanel = column;
 
+    auto& types = Row(column, "Types", {.size = {FILL, CALIBER_HEIGHT}, .gap = 6});
     for (int id = 0; id < AMMO_TYPES; ++id) {
-        auto& slot = CaliberButton(Box(column, "Socket", {.size = {FILL, CALIBER_HEIGHT}, .skin = skins::WELL}), id);
+        auto& slot = CaliberButton(Box(types, "Socket", {.skin = skins::WELL}), id, Flow::Column);
         if (id > 0) panel.AmmoSlots.back()->NextSlot = slot;
         panel.AmmoSlots.emplace_back(slot);
     }
-    Stock(column, panel);
 
-    auto& actions = Row(column, "AmmoActions", {.size = {FILL, BUTTON_HEIGHT}, .gap = 6});
-    pages.BuyAmmoButton =
-        TextButton(actions, "BuyAmmo", "Buy", {.size = {FILL, FILL}, .skin = skins::BUTTON_DARK}, icons::CART);
-    panel.EquipAmmoButton =
-        TextButton(actions, "CarryAmmo", "Carry", {.size = {FILL, FILL}, .skin = skins::BUTTON_DARK}, icons::SWAP);
+    auto& actions = Row(column, "AmmoActions", {.size = {FILL, BUTTON_HEIGHT + 2}, .gap = 6});
+    Stock(actions, panel);
+    pages.BuyAmmoButton = TextButton(actions, "BuyAmmo", "Buy", {.size = {84, FILL}, .skin = skins::BUTTON_DARK});
+    panel.EquipAmmoButton = TextButton(actions, "CarryAmmo", "Carry", {.size = {84, FILL}, .skin = skins::BUTTON_DARK});
 }
 
 void Actions(Object& parent, StatsPanel& panel) {
-    auto& actions = Row(parent, "Actions", {.anchor = anchors::BOTTOM, .size = {FILL, BUTTON_HEIGHT}, .gap = 12});
-    panel.ButtonExit2 = TextButton(actions, "Back", "Back", {.size = {150, FILL}, .skin = skins::BUTTON_DARK});
+    auto& actions = Row(parent, "Actions", {.size = {FILL, BUTTON_HEIGHT}, .gap = 10});
+    panel.ButtonExit2 = TextButton(actions, "Back", "Back", {.size = {100, FILL}, .skin = skins::BUTTON_DARK});
     CloseOnClick(*panel.ButtonExit2, panel.GetObject());
+    panel.RepairButton =
+        TextButton(actions, "Repair", "Repair", {.size = {FILL, FILL}, .skin = skins::BUTTON_STEEL}, icons::WRENCH);
     panel.UpgradeButton = TextButton(actions, "Upgrade", "Upgrade", {.size = {FILL, FILL}}, icons::UPGRADE);
-    panel.EquipButton = PriceButton(actions, "Action", "Equip", {.size = {AMMO_WIDTH, FILL}});
+    panel.EquipButton = PriceButton(actions, "Action", "Equip", {.size = {FILL, FILL}});
 }
 
 } // namespace
@@ -134,28 +131,26 @@ Image& Showcase(Object& parent) {
     Follow(showcase, [picture = Ref(picture), widget = picture.GetObject().Get<Widget>()] {
         // Whatever size the panel asks for, the item fills the case, and a long one leans to do so.
         widget->Place.size = {FILL, FILL};
-        const Vec2 size = picture->Sprite.Size();
-        picture->GetObject().SetRotation(size.x > 2 * size.y && widget->Size().y > LEANING_ROOM ? -22 : 0);
+        const float lean = widget->Size().y > LEANING_ROOM ? -18 : -5;
+        picture->GetObject().SetRotation(IsLong(picture->Sprite) ? lean : 0);
     });
     return picture;
 }
 
 StatsPanel& BuildStatsPanel(Object& parent, ScrollViewController& pages) {
-    const Dialog dialog = OpenDialog(parent, "Stats", DIALOG_SIZE);
+    const Dialog dialog = OpenSidePanel(parent, "Stats");
     auto& panel = dialog.Root.Add<StatsPanel>(pages);
-    panel.GunName = Label(dialog.Heading, "Name", "", fonts::Sized(fonts::HEADING, 38));
-    panel.GunLevel = Label(dialog.Heading, "Level", "", fonts::Sized(fonts::CAPTION, 26), {.size = {FILL, FILL}});
+    panel.GunName = Label(dialog.Heading, "Name", "", fonts::Sized(fonts::HEADING, 34));
+    panel.GunLevel = Label(dialog.Heading, "Level", "", fonts::Sized(fonts::CAPTION, 24), {.size = {FILL, FILL}});
     RunningUpgrade(dialog.Heading, panel);
 
-    auto& item = Column(dialog.Body, "Item", {.size = {ITEM_WIDTH, FILL}, .gap = 8});
+    auto& item = Column(dialog.Body, "Item", {.gap = 4});
     panel.ItemImage = Showcase(item);
     Description(item, panel);
+    Ammunition(item, panel, pages);
     Condition(item, panel);
-
-    auto& details = Box(dialog.Body, "Details");
-    StatRows(details, panel);
-    Ammunition(details, panel, pages);
-    Actions(details, panel);
+    StatRows(dialog.Body, panel);
+    Actions(*dialog.Body.Parent(), panel);
     return panel;
 }
 

@@ -16,36 +16,34 @@ namespace {
 /// The colour in which a restock leaves the stock.
 constexpr Color STOCK_GREY{0.44f, 0.44f, 0.44f, 1};
 constexpr Skin STOCK_PLATE{"ui/tag"};
-constexpr Vec2 BUTTON_SIZE{132, 72};
+constexpr float PLATE_HEIGHT = 34;
 
-void Goods(Object& row, VendingItem& vending, const ItemListing& listing) {
-    auto& slot = Box(row, "Goods", {.size = {92, 92}, .skin = skins::SLOT});
-    Picture(slot, "Picture", listing.Picture, {.size = {FILL, FILL}, .margin = 9});
-    vending.BuyItemCountText = CornerCount(slot, "Pack", "");
-
-    auto& words = Column(row, "Words", {.size = {FILL, FIT}});
-    Label(words, "Title", listing.Title, fonts::Sized(fonts::NAME, 26), {.anchor = anchors::LEFT});
-    Label(words, "Description", listing.Description, fonts::DESCRIPTION);
+void Goods(Object& parent, VendingItem& vending, const ItemListing& listing, Color light, Vec2 size) {
+    Object& stage = *LitPicture(parent, listing.Picture, light, {.size = size}).GetObject().Parent();
+    vending.BuyItemCountText = CornerCount(stage, "Pack", "");
 }
 
-Text& Count(Object& column, std::string name, std::string caption, const Skin& plate, const TextStyle& font) {
-    auto& line = Row(column, name + "Line", {.size = {FILL, 34}, .gap = 6});
-    Label(line, "Caption", std::move(caption), fonts::Aligned(fonts::NOTE, anchors::RIGHT), {.size = {FILL, FILL}});
+Text& Count(Object& parent, std::string name, std::string caption, const Skin& plate, const TextStyle& font) {
+    auto& line = Row(parent, name + "Line", {.size = {FIT, PLATE_HEIGHT}, .gap = 6});
+    Label(line, "Caption", std::move(caption), fonts::Aligned(fonts::NOTE, anchors::RIGHT), {.size = {50, FILL}});
     return Label(Box(line, "Plate", {.size = {62, FILL}, .skin = plate}), std::move(name), "0", font,
                  {.size = {FILL, FILL}});
 }
 
-void Counts(Object& row, VendingItem& vending) {
-    auto& counts = Column(row, "Counts", {.size = {118, FIT}, .gap = 6});
+void Counts(Object& counts, VendingItem& vending) {
     vending.RemainingItemInShopText =
         Count(counts, "Stock", "Stock", STOCK_PLATE, fonts::Tinted(fonts::Sized(fonts::INKED, 22), STOCK_GREY));
     vending.ItemInInventoryText = Count(counts, "Owned", "Yours", skins::WELL, fonts::Sized(fonts::BODY, 22));
 }
 
+void BuyButton(Object& parent, VendingItem& vending, Vec2 size) {
+    vending.BuyButton = TextButton(parent, "Buy", "", {.size = size}, icons::COIN);
+    vending.PriceText = CaptionOf(*vending.BuyButton);
+}
+
 template <class Kind>
-Kind& VendingRow(Object& page, const ItemListing& listing) {
-    auto& row = Row(page, listing.Name, {.size = {FILL, FIT}, .padding = 12, .gap = 10, .skin = skins::CARD});
-    auto& vending = row.Add<Kind>();
+Kind& Sell(Object& card, const ItemListing& listing) {
+    auto& vending = card.Add<Kind>();
     vending.ItemName = listing.Name;
     vending.Price = listing.Price;
     vending.BuyItemCount = listing.PackSize;
@@ -54,40 +52,52 @@ Kind& VendingRow(Object& page, const ItemListing& listing) {
     vending.buyReject = Sound::Load("ui/refuse");
 
     // Unseen until the stats panel tints it to point the row out.
-    Object& highlight = Box(row, "Highlight", {.floating = true, .skin = skins::GLOW.Tinted(colors::CLEAR)});
+    Object& highlight = Box(card, "Highlight", {.floating = true, .skin = skins::GLOW.Tinted(colors::CLEAR)});
     vending.BackgroundImage = highlight.Get<Image>();
-    Goods(row, vending, listing);
-    Counts(row, vending);
-    vending.BuyButton = TextButton(row, "Buy", "", {.size = BUTTON_SIZE}, icons::COIN);
-    vending.PriceText = CaptionOf(*vending.BuyButton);
     return vending;
 }
 
-Button& EquipButton(const VendingItem& vending) {
-    return TextButton(vending.GetObject(), "Equip", "Equip", {.size = BUTTON_SIZE, .skin = skins::BUTTON_GREEN});
+/// An upright card, for what is equipped from the shop.
+template <class Kind>
+Kind& VendingCard(Object& page, const ItemListing& listing, Color light) {
+    auto& card = Column(page, listing.Name, {.padding = {9, 7, 9, 10}, .gap = 4, .skin = skins::CARD});
+    auto& vending = Sell<Kind>(card, listing);
+    Label(card, "Title", listing.Title, fonts::NAME, {.size = {FILL, 30}, .margin = {6, 0}});
+    Goods(card, vending, listing, light, {FILL, FILL});
+    Label(card, "Description", listing.Description, fonts::DESCRIPTION, {.size = {FILL, 74}, .margin = {6, 0}});
+    Counts(Row(card, "Counts", {.size = {FILL, PLATE_HEIGHT}, .gap = 14, .justify = 0.5f}), vending);
+    auto& actions = Row(card, "Actions", {.size = {FILL, 56}, .margin = {0, 2, 0, 0}, .gap = 8});
+    BuyButton(actions, vending, {FILL, FILL});
+    vending.EquipButton = TextButton(actions, "Equip", "Equip", {.size = {FILL, FILL}, .skin = skins::BUTTON_GREEN});
+    return vending;
 }
 
 } // namespace
 
 void AddAmmunitionRows(Object& page) {
-    for (const auto& listing : items::Ammunition())
-        VendingRow<AmmoVendingItem>(page, listing).BulletModel = items::Bullet(listing.Name);
+    for (const auto& listing : items::Ammunition()) {
+        auto& row = Row(page, listing.Name, {.padding = 10, .gap = 8, .skin = skins::CARD});
+        auto& vending = Sell<AmmoVendingItem>(row, listing);
+        vending.BulletModel = items::Bullet(listing.Name);
+        Goods(row, vending, listing, palette::AMBER, {104, FILL});
+        auto& words = Column(row, "Words", {.size = {FILL, FIT}});
+        Label(words, "Title", listing.Title, fonts::NAME, {.anchor = anchors::LEFT});
+        Label(words, "Description", listing.Description, fonts::DESCRIPTION);
+        Counts(Column(row, "Counts", {.size = {FIT, FIT}, .gap = 6}), vending);
+        BuyButton(row, vending, {122, 74});
+    }
 }
 
 void AddGrenadeRows(Object& page) {
-    for (const auto& listing : items::Grenades()) {
-        auto& row = VendingRow<GrenadeVendingItem>(page, listing);
-        row.GrenadeModel = items::Grenade(listing.Name);
-        row.EquipButton = EquipButton(row);
-    }
+    for (const auto& listing : items::Grenades())
+        VendingCard<GrenadeVendingItem>(page, listing, palette::HEALTH).GrenadeModel = items::Grenade(listing.Name);
 }
 
 void AddConsumableRows(Object& page) {
     for (const auto& listing : items::Consumables()) {
         if (listing.PackSize == 0) continue;
-        auto& row = VendingRow<PMIVendingItem>(page, listing);
+        auto& row = VendingCard<PMIVendingItem>(page, listing, palette::HEAL);
         row.PMIItem = items::Consumable(listing.Name);
-        row.EquipButton = EquipButton(row);
         row.EquipSound = Sound::Load("ui/equip");
         row.UnequipSound = Sound::Load("ui/unequip");
     }

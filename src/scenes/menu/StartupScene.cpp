@@ -39,8 +39,12 @@ void BuildVersionLabel() {
     constexpr TextStyle FAINT{
         .size = 20, .color = ui::palette::TEXT_DIM.WithAlpha(0.4f), .align = anchors::LEFT, .outline = false};
     auto& screen = ui::Screen("VersionInfo", VERSION_ORDER);
-    screen.Add<GameVersionInfo>(
-        ui::Label(screen, "Version", "", FAINT, {.anchor = anchors::TOP_LEFT, .offset = {24, 112}}));
+    auto& label = ui::Label(screen, "Version", "", FAINT, {.anchor = anchors::BOTTOM_LEFT});
+    screen.Add<GameVersionInfo>(label);
+    ui::Follow(screen, [widget = label.GetObject().Get<Widget>()] {
+        // In the game the walk buttons have the corner.
+        widget->Place.offset = {Scenes::ActiveName() == "Game" ? 348.0f : 20.0f, -18};
+    });
 }
 
 void BuildSaveNotice() {

@@ -21,6 +21,8 @@ constexpr int GRENADE_ORDER = HERO_ORDER + 1;
 constexpr float BULLET_SPEED = 42;
 constexpr Color TRACER = Color::Hex(0xffe2a0);
 constexpr float GRENADE_SCALE = 0.55f;
+/// Or half of a grenade's would be under the floor.
+constexpr Vec2 FIREBALL_RISE{0, 0.7f};
 constexpr float BLAST_SECONDS = 0.15f;
 
 /// What is seen and heard of an explosion. It clears the object away once the blast is over.
@@ -32,7 +34,7 @@ private:
     void Start() override { Burn().Forget(); }
 
     Task<> Burn() {
-        SpawnEffect(_look, GetObject().Position());
+        SpawnEffect(_look, GetObject().Position() + FIREBALL_RISE);
         AdminCmds::PlayOneShotSound(Sound::Load("weapons/" + _look), true);
         co_await Delay(2 * BLAST_SECONDS, DestroyToken());
         Destroy(GetObject());

@@ -50,6 +50,7 @@ T& ChildOf(const Button& button, std::string_view name) {
 }
 
 Image& AddFill(Object& trough, Color color) {
+    Skinned(trough, "Spent", {.margin = 2, .floating = true, .skin = {"ui/bar_fill", color.WithAlpha(0.16f)}});
     return Skinned(trough, "Fill", {.margin = 2, .floating = true, .skin = {"ui/bar_fill", color}});
 }
 
@@ -68,6 +69,11 @@ private:
 
 void Follow(Object& object, std::function<void()> refresh) {
     object.Add<Follower>(std::move(refresh));
+}
+
+void HideBehind(Object& screen, Object& window) {
+    Follow(screen,
+           [group = Ref(screen.Add<Group>()), window = Ref(window)] { group->Alpha = window->ActiveSelf() ? 0 : 1; });
 }
 
 Object& Screen(std::string name, int order, bool safeArea) {

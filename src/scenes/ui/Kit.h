@@ -49,6 +49,8 @@ Object& WorldCanvas(Object& parent, std::string name, int sortingOrder, Vec2 loc
 /// Runs `refresh` before each frame in which `object` is shown: for dressing that follows what the presenters write,
 /// and for places that follow the screen's shape.
 void Follow(Object& object, std::function<void()> refresh);
+/// Leaves `screen` undrawn while `window` is open.
+void HideBehind(Object& screen, Object& window);
 
 // Containers fill their parent unless told otherwise. Their skin is the `Image` on their own object.
 

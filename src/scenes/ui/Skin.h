@@ -58,6 +58,7 @@ inline constexpr Skin ROUND_BUTTON{"ui/round_button"};
 inline constexpr Skin FIRE_BUTTON{"ui/fire_button"};
 inline constexpr Skin BUFF_FRAME{"ui/buff_frame"};
 inline constexpr Skin BAR_BACK{"ui/bar_back"};
+inline constexpr Skin BAR_NOTCHES{"ui/bar_notches"};
 inline constexpr Skin VIGNETTE{"ui/vignette"};
 inline constexpr Skin TAB_SELECTED{.sprite = "ui/tab_selected", .light = true};
 inline constexpr Skin BUTTON{"ui/button", palette::AMBER, true};

@@ -185,7 +185,7 @@ void BuildZombie(Object& object, const std::string& kind, const Data& data) {
                     "stunSeconds", "lieSeconds", "riseSeconds", "hits", "limps", "armor", "thresholds", "drops"});
     const Data body = Data::Load("animation/zombie_bodies.json")[kind];
 
-    auto& view = object.Add<EnemyView>(Color{1, 0.3f, 0.25f, 1});
+    auto& view = object.Add<EnemyView>(Color{1, 0.58f, 0.55f, 1});
     view.Animator = Animator::AddWithRig(object, kind);
     view.SpriteRenderer = object.Get<SpriteRenderer>();
     AddShadow(object, body["width"].Float() + 1);
