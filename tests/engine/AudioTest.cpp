@@ -1,16 +1,11 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/EngineTest.h"
-#include "engine/audio/Speakers.h"
+#include "engine/Loopback.h"
 #include "engine/graphics/Camera.h"
-
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
 
 namespace engine {
 namespace {
-
-constexpr int RATE = 44100;
 
 class AudioTest : public EngineTest {
 protected:
@@ -22,20 +17,6 @@ protected:
 /// With a device that renders into memory, one frame's worth at a time.
 class HeardAudioTest : public AudioTest {
 protected:
-    HeardAudioTest() {
-        const ALCint format[] = {
-            ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, RATE, 0};
-        _context = alcCreateContext(_device, format);
-        alcMakeContextCurrent(_context);
-        _speakers.emplace();
-    }
-    ~HeardAudioTest() override {
-        _speakers.reset();
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
-        alcCloseDevice(_device);
-    }
-
     struct Heard {
         float Loudness = 0;
         /// In how much of the time there was any sound.
@@ -43,11 +24,9 @@ protected:
     };
     Heard Listen(float seconds) {
         Heard heard;
-        std::vector<float> samples(std::lround(RATE * FRAME));
         for (long frame = 0; frame < std::lround(seconds / FRAME); ++frame) {
-            alcRenderSamplesSOFT(_device, samples.data(), int(samples.size()));
             float energy = 0;
-            for (const float sample : samples) energy += sample * sample;
+            for (const float sample : _loopback.Render(FRAME)) energy += sample * sample;
             heard.Loudness += energy;
             if (energy > 1e-9f) heard.Seconds += FRAME;
             Frames();
@@ -61,9 +40,7 @@ protected:
     }
 
 private:
-    ALCdevice* _device = alcLoopbackOpenDeviceSOFT(nullptr);
-    ALCcontext* _context;
-    std::optional<Speakers> _speakers;
+    Loopback _loopback{1};
 };
 
 TEST_F(AudioTest, WithNoDeviceSoundsLastAsLongAsTheyWould) {

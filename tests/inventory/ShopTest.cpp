@@ -3,6 +3,7 @@
 #include "inventory/crafting/CraftPanel.h"
 #include "inventory/shop/ScrollViewController.h"
 #include "inventory/shop/ShopCollisionZone.h"
+#include "player/hud/PlayerUIContainer.h"
 #include "world/loot/LootableArmor.h"
 
 namespace game {
@@ -84,7 +85,8 @@ TEST_F(ShopTest, WorkOnOtherItemsLeavesTheWornArmorAlone) {
                      {"PieceCount", 9999}}));
     const auto worn = [] {
         return std::tuple(Store::GetInt("LeatherJacketItemDurability"), Inventory().GetMaxWeight(),
-                          Inventory().GetSlotsActiveBySelf<InventorySlot>().size(), TextOf("ArmorBar"));
+                          Inventory().GetSlotsActiveBySelf<InventorySlot>().size(),
+                          First<PlayerUIContainer>().ArmorText->GetText());
     };
     const auto before = worn();
     EXPECT_EQ(std::get<0>(before), 37);

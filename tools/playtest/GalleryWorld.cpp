@@ -85,11 +85,9 @@ void LineUp(const std::vector<std::string>& names, const std::function<void(Obje
     }
 }
 
-void Arm(Object& hero, const std::string& weapon, const std::string& armor) {
+void Arm(Object& hero, const std::string& weapon) {
     Animator::AddWithRig(hero, "hero").SetInteger("Grip", Data::Load("animation/grips.json")[weapon]["grip"].Int());
-    auto& rig = *hero.Get<Rig>();
-    rig.SetSlotSprite("weapon", Sprite::Load(std::string_view("weapons/" + weapon)));
-    if (rig.HasSkin(armor)) rig.SetSkin(armor);
+    hero.Get<Rig>()->SetSlotSprite("weapon", Sprite::Load(std::string_view("weapons/" + weapon)));
 }
 
 void DrawArc(const game::BulletModel& bullet) {
@@ -143,23 +141,27 @@ void Gallery::AddCorridors() {
 }
 
 void Gallery::AddCast() {
-    const auto picture = [&](const std::string& name, const std::vector<std::string>& names, const auto& dress) {
+    const auto lineUp = [&](const std::vector<std::string>& names, const auto& dress) {
         _game.StartIn([&](Container&) { LineUp(names, dress); });
         _game.Wait(0.5f);
-        Take("cast/" + name);
     };
     std::vector<std::string> cast{"hero"}, weapons;
     for (const auto& kind : Data::Load("data/zombies.json").Members()) cast.push_back(kind.first);
-    picture("everyone", cast, [&](Object& figure, std::size_t i) {
-        if (i == 0) return Arm(figure, "RiotShotgun", "");
+    lineUp(cast, [&](Object& figure, std::size_t i) {
+        if (i == 0) return Arm(figure, "RiotShotgun");
         const auto& controller = AnimatorController::Load(cast[i]);
         figure.Add<Rig>(controller.RigName).Pose({controller.States.front().Motion, 0}, {}, 0);
         figure.SetScale({-1, 1});
     });
+    Take("cast/everyone");
 
     for (const auto& weapon : game::items::Weapons()) weapons.push_back(weapon.Name);
-    for (const auto& armor : game::items::Armors())
-        picture(armor.Name, weapons, [&](Object& figure, std::size_t i) { Arm(figure, weapons[i], armor.Name); });
+    lineUp(weapons, [&](Object& figure, std::size_t i) { Arm(figure, weapons[i]); });
+    for (const auto& armor : game::items::Armors()) {
+        for (const auto& rig : Scenes::FindAll<Rig>()) rig->SetSkin(rig->HasSkin(armor.Name) ? armor.Name : "");
+        _game.Step();
+        Take("cast/" + armor.Name);
+    }
 }
 
 void Gallery::AddRigs() {

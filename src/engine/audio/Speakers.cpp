@@ -22,6 +22,8 @@ constexpr int STREAM_BUFFER_FRAMES = 4096;
 /// Reached only when the device stands still, as in a page that has not been touched yet.
 constexpr std::size_t MOST_CHANNELS = 48;
 /// The rate that sounds are baked at. At any other a browser resamples each buffer of a stream alone, which clicks.
+/// Shots, a blast and a crowd together add up to more than full scale, and a browser has no limiter.
+constexpr float HEADROOM = 0.65f;
 constexpr ALCint CONTEXT_ATTRIBUTES[] = {ALC_FREQUENCY, 44100, 0};
 
 Speakers* current = nullptr;
@@ -109,7 +111,7 @@ public:
 
     void Adjust(const Levels& levels) {
         if (levels == _levels) return;
-        alSourcef(_source, AL_GAIN, levels.Gain);
+        alSourcef(_source, AL_GAIN, levels.Gain * HEADROOM);
         alSourcef(_source, AL_PITCH, levels.Pitch);
         alSource3f(_source, AL_POSITION, levels.Pan, 0, -std::sqrt(1 - levels.Pan * levels.Pan));
         if (levels.Held && !_levels.Held) alSourcePause(_source);

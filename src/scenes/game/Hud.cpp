@@ -153,11 +153,12 @@ InteractButton& BuildInteractButton(Object& screen) {
     return button.GetObject().Add<InteractButton>(button, caption);
 }
 
+/// It stays above the hero, so that he is seen to fall. Its first child is the heading.
 Object& DeathWindow(Image& backdrop, std::string title, Vec2 size) {
     backdrop.GetObject().SetActive(false);
     auto& window = ui::Column(backdrop.GetObject(), "Window",
                               {.anchor = TOP,
-                               .offset = {0, 70},
+                               .offset = {0, 24},
                                .size = size,
                                .padding = {32, 24},
                                .gap = 12,
@@ -172,14 +173,15 @@ Object& DeathWindow(Image& backdrop, std::string title, Vec2 size) {
 void BuildDeathPanels(PlayerUIContainer& widgets) {
     auto& screen = ui::Screen("Death", DEATH_ORDER);
     widgets.DeathPanelAds = ui::Backdrop(screen, "ReviveOffer", Color::Hex(0x38060a, 0.45f));
-    auto& offer = DeathWindow(*widgets.DeathPanelAds, "NOT YET?", {520, 320});
-    widgets.DeathTimerText = ui::Label(offer, "ReviveCountdown", "", fonts::BANNER);
+    auto& offer = DeathWindow(*widgets.DeathPanelAds, "NOT YET?", {480, 220});
+    widgets.DeathTimerText =
+        ui::Label(offer.Child(0), "ReviveCountdown", "", fonts::Sized(fonts::BANNER, 54), {.size = {48, FILL}});
     widgets.DeathRewardButton =
         BuildRewardButton(offer, "Revive", "Get back up", Placement::REVIVE_RW_PLACEMENT, {.size = {340, 84}});
 
     widgets.DeathPanel = ui::Backdrop(screen, "DeathPanel", Color::Hex(0x16030a, 0.72f));
-    auto& panel = DeathWindow(*widgets.DeathPanel, "YOU DIED", {600, 320});
-    auto& toll = ui::Row(panel, "Toll", {.size = {FILL, 64}, .gap = 10, .justify = 0.5f});
+    auto& panel = DeathWindow(*widgets.DeathPanel, "YOU DIED", {600, 270});
+    auto& toll = ui::Row(panel, "Toll", {.size = {FILL, 44}, .gap = 10, .justify = 0.5f});
     ui::Picture(toll, "Coin", ui::icons::COIN, {.size = {36, 36}});
     ui::Label(toll, "Text", "They went through your pockets: 30% of your coins.", fonts::Sized(fonts::BODY, 22));
     auto& choices = ui::Row(panel, "Choices", {.size = {FILL, 84}, .gap = 16});
