@@ -5,7 +5,7 @@
     sounds/music/<name>.ogg               from music/
     data/, animation/                     the same files, minified
     pages/                                the same files
-    fonts/RobotoCondensed-Bold.ttf, fonts/RobotoCondensed-BoldItalic.ttf
+    fonts/RobotoCondensed-Bold.ttf, fonts/RobotoCondensed-BoldItalic.ttf, fonts/LICENSE.txt
 
 Pictures and sounds are slow to make, so they are kept in a cache under the hash of their source and of the code that
 makes them. Any number of checkouts may share one cache, and it may be deleted at any time between builds.
@@ -27,6 +27,7 @@ import atlas
 TOOLS = Path(__file__).parent
 FONT_FOLDER = Path("/usr/share/fonts/truetype/roboto/unhinted")
 FONTS = ("RobotoCondensed-Bold.ttf", "RobotoCondensed-BoldItalic.ttf")
+FONT_LICENSE = Path("/usr/share/common-licenses/Apache-2.0")
 
 
 @dataclass(frozen=True)
@@ -58,6 +59,7 @@ def bake(sources, out, cache):
     files |= {f"sounds/{job.name}.ogg": job.result.read_bytes() for job in effects}
     files |= {f"sounds/music/{job.name}.ogg": job.result.read_bytes() for job in music}
     files |= {f"fonts/{font}": (FONT_FOLDER / font).read_bytes() for font in FONTS}
+    files["fonts/LICENSE.txt"] = FONT_LICENSE.read_bytes()
     for folder in ("data", "animation", "pages"):
         for path in files_under(sources / folder):
             name = path.relative_to(sources).as_posix()
