@@ -14,6 +14,23 @@ namespace {
 using namespace playtest;
 
 constexpr int FRAMES_BETWEEN_LOOKS = 50;
+constexpr const char* OPENING = R"(
+set Coins 5000
+set ExoArmorBuyed x
+set ExoArmorEquiped x
+set StingerSMGBuyed x
+set StingerSMGEquiped x
+set 0SavedInventorySlot StingerSMG
+set StingerSMGBulletName SmgBall
+set StingerSMGBulletCount 20
+set SmgBallInventoryEquipedBulletCount 200
+start game
+spawn Zombies/casual 4
+spawn Zombies/cop 6
+wait 0.5
+hold Fire 2
+expect sound hits/flesh
+)";
 
 /// The actors' places, the save and the next roll, at intervals.
 std::vector<std::string> Chronicle(const std::function<void(Playthrough&)>& play) {
@@ -37,16 +54,15 @@ TEST(RepeatabilityTest, TheSameSeedAndScriptGiveTheSameGameDrawnOrNot) {
     std::ostringstream script;
     Monkey::Tally tally;
     const auto original = Chronicle([&](Playthrough& game) {
-        Monkey monkey(game, 1, script, tally);
-        monkey.Begin();
-        while (tally["kills"] < 2 || tally["shop_frames"] == 0) monkey.PlayFor(10);
+        PlayScript(game, OPENING, "opening");
+        Monkey(game, 1, script, tally).PlayFor(40);
     });
 
     for (const bool drawn : {false, true}) {
         DrawList list;
         const auto again = Chronicle([&](Playthrough& game) {
             if (drawn) game.AfterEachFrame.emplace_back([&] { ComposeFrame(list); });
-            PlayScript(game, script.str(), "script");
+            PlayScript(game, OPENING + script.str(), "script");
         });
         ASSERT_EQ(again.size(), original.size());
         for (std::size_t i = 0; i < again.size(); ++i) ASSERT_EQ(again[i], original[i]) << "drawn " << drawn;
