@@ -45,6 +45,11 @@ if(TARGET playtest)
         add_test(NAME playtest.screens_${size} COMMAND playtest gallery gallery/${size} --only screens --size ${size})
     endforeach()
 
+    add_test(NAME balance.first_ten_floors COMMAND playtest climb --to 11)
+    add_test(NAME balance.no_dead_end COMMAND playtest climb --ruined-on 40 --no-shopping)
+    add_test(NAME balance.gear_matters COMMAND playtest climb --no-shopping --to 21)
+    add_test(NAME balance.cards COMMAND playtest dps)
+
     file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
     foreach(script ${scripts})
         cmake_path(GET script STEM name)

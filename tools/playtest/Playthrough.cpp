@@ -50,13 +50,13 @@ void Playthrough::SetKey(const std::string& key, StoreValue value) {
 
 void Playthrough::Open() {
     Close();
-    _application = std::make_unique<Application>(
-        ApplicationSettings{.savePath = Settings.savePath.empty() ? _temporaryFolder + "/save.db" : Settings.savePath,
-                            .seed = Settings.seed,
-                            .wallClock = [this] { return _wallClock; },
-                            .debug = Settings.debug,
-                            .width = Settings.width,
-                            .height = Settings.height});
+    const std::string savePath = Settings.savePath.empty() ? _temporaryFolder + "/save.db" : Settings.savePath;
+    _application = std::make_unique<Application>(ApplicationSettings{.savePath = Settings.inMemory ? "" : savePath,
+                                                                     .seed = Settings.seed,
+                                                                     .wallClock = [this] { return _wallClock; },
+                                                                     .debug = Settings.debug,
+                                                                     .width = Settings.width,
+                                                                     .height = Settings.height});
     for (const auto& [key, value] : std::exchange(_keysToSet, {})) Write(key, value);
     ForgetSounds();
     AudioSource::OnAnyPlay().Subscribe([this](Sound sound) { _heard.insert(sound.Name()); });

@@ -22,6 +22,8 @@ struct PlaySettings {
     float frameSeconds = 1.0f / 60;
     /// Empty: a throw-away save.
     std::string savePath;
+    /// No save at all: quicker, but every start is a new game.
+    bool inMemory = false;
     /// Prints the game's log.
     bool verbose = false;
 };

@@ -45,6 +45,14 @@ public:
             ->capture_default_str();
 
         Add("bench", "Time a fight, the start and floor changes", RunBenchmark);
+
+        auto& climb = Add("climb", "Let a bot play from an empty save",
+                          [this](auto& game, auto& report) { Climb(game, _climb, report); });
+        climb.add_option("--to", _climb.to, "The floor to reach")->check(CLI::Range(2, 100))->capture_default_str();
+        climb.add_flag("!--no-shopping", _climb.shops, "Buy nothing, and fail if that is enough to get there");
+        climb.add_option("--ruined-on", _climb.ruinedOn, "Start on this floor with nothing but broken weapons");
+        climb.add_option("--picture", _climb.picture, "Write a picture of whatever stops the bot");
+        Add("dps", "Measure each weapon against its card", MeasureWeapons);
     }
 
 private:
@@ -64,6 +72,7 @@ private:
     float _minutes = 10;
     std::string _scripts = ".";
     int _kills = 100;
+    ClimbOptions _climb;
 };
 
 } // namespace
