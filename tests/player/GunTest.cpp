@@ -188,7 +188,7 @@ TEST_F(GunTest, AGunThatWasNeverLoadedLoadsAndFires) {
 }
 
 TEST_F(GunTest, AShellRisesAndItsBurstHarmsAllAroundTheHeroToo) {
-    CarryGun("Launcher", "FragShell", 2, 0);
+    CarryGun("Launcher", "FragShell", 3, 0);
     StartGame();
     Stats().CurrentHealth = Stats().MaxHealth = 1e5f;
     const Ref<EnemyPresenter> pair[] = {SpawnDummy({.distance = 7, .health = 1e5f}),
@@ -200,8 +200,16 @@ TEST_F(GunTest, AShellRisesAndItsBurstHarmsAllAroundTheHeroToo) {
     EXPECT_EQ(Harm(pair[1]), Harm(pair[0]));
     EXPECT_EQ(Stats().CurrentHealth, 1e5f);
 
-    SpawnDummy({.distance = 1.5f});
+    const auto adjacent = SpawnDummy({.distance = 1.5f, .health = 1e5f});
     Fire({});
+    Wait(1);
+    EXPECT_GT(Harm(adjacent), 0);
+    EXPECT_EQ(Stats().CurrentHealth, 1e5f) << "a shot at arm's length";
+
+    Remove(adjacent);
+    Fire({});
+    Hero().SetPosition(pair[0]->GetObject().Position() - Vec2{1.2f, 0});
+    Wait(1);
     EXPECT_LT(Stats().CurrentHealth, 1e5f);
 }
 

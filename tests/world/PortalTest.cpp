@@ -62,6 +62,7 @@ TEST_F(PortalTest, PassingMarksTheWayOutAndPassingBackSwapsTheMarks) {
 TEST_F(PortalTest, ZombiesFollowThePlayerFromAfarOrFromHisHeels) {
     for (const auto& [kind, dx] : {std::pair("girl", -7.0f), {"decayed", 1.0f}, {"bully", -4.0f}, {"jock", 3.0f}}) {
         StartOn(1);
+        MakeHeroTough();
         RoomPortal& portal = First<RoomPortal>();
         StandAt(portal.GetObject());
         auto& zombie = SpawnZombie(kind, dx);
@@ -184,6 +185,7 @@ TEST_F(PortalTest, NoBlowOrShotPassesAClosedDoor) {
                    {"0SavedInventorySlot", weapon},
                    {"MarksmanBulletName", "MatchRound"},
                    {"MarksmanBulletCount", 1}});
+        MakeHeroTough();
         Scenes::Build("Trial", [&](Object& room) { PlaceDoor(room, plan); });
         Hold("WalkRight", 1);
         for (const std::string_view kind : StageBalance::KINDS) SpawnZombie(std::string(kind), 4.5f);

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Resources.h"
 #include "inventory/InventoryPresenter.h"
+#include "player/vitals/PlayerStats.h"
 #include "support/GameTest.h"
 #include "world/loot/LootableItem.h"
 #include "world/loot/LootableItemCollisionZone.h"
@@ -16,6 +17,9 @@ namespace game {
 class WorldTest : public GameTest {
 protected:
     static InventoryPresenter& Inventory() { return Resolve<InventoryPresenter>(); }
+
+    /// Enough health for the blows of any kind.
+    static void MakeHeroTough() { First<PlayerStats>().CurrentHealth = First<PlayerStats>().MaxHealth = 1e5f; }
 
     /// One that has seen the hero, but not yet moved.
     EnemyPresenter& SpawnZombie(const std::string& kind, float dx = 6) {

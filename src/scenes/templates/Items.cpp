@@ -108,7 +108,8 @@ WeaponItem& AddWeapon(Object& object, const std::string& name) {
 
     for (const auto& type : entry["ammunition"].Items()) weapon.BulletTypes.emplace_back(Bullet(type.String()));
     // Rounds start at the hero's chest, hidden by the gun, or they would begin beyond a zombie who stands against him.
-    weapon.ActionPointPosition.x = BREECH_X;
+    // Shells do start at the muzzle, so that a burst of a smaller radius than that spares him.
+    if (!weapon.BulletTypes.front()->ExplosionOnCollision) weapon.ActionPointPosition.x = BREECH_X;
     weapon.ReloadSound = Sound::Load("weapons/" + name + "_reload");
     weapon.AmmoSprayCount = entry["pellets"].Int(1);
     weapon.AmmoSprayRemove = 1;

@@ -8,7 +8,7 @@ constexpr int USUAL_LEVELS = 5;
 constexpr float MEAN_SHOT_CRITICAL = 2.79f;
 constexpr float MEAN_STRIKE_CRITICAL = 3;
 /// What a strike of a combo takes on average beside the cool-down: its pauses, its lunge and the combo's end.
-constexpr float STRIKE_SECONDS = 0.5f;
+constexpr float STRIKE_SECONDS = 0.515f;
 
 /// The figure for a level, counted from 0.
 float AtLevel(const Data& figure, int level, int levels) {
