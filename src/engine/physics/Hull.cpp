@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 
 const b2Transform IDENTITY({0, 0}, b2Rot(0));
+constexpr float TOUCHING = 1e-4f;
 
 b2DistanceProxy ProxyOf(const Hull& hull) {
     b2DistanceProxy proxy;
@@ -52,7 +53,7 @@ b2DistanceOutput Hull::DistanceTo(const Hull& other) const {
 }
 
 bool Hull::Touches(const Hull& other) const {
-    return DistanceTo(other).distance < 1e-4f;
+    return DistanceTo(other).distance < TOUCHING;
 }
 
 std::optional<float> Hull::MetOnPath(Vec2 path, const Hull& other) const {
@@ -64,7 +65,8 @@ std::optional<float> Hull::MetOnPath(Vec2 path, const Hull& other) const {
         Hull moved = *this;
         for (int c = 0; c < Count; ++c) moved.Corners[c] += ToBox2D(path * (share - 1));
         const auto gap = moved.DistanceTo(other);
-        if (gap.distance < CLOSE_ENOUGH) return share;
+        // A share of 0 has to mean what `Touches` does, or what the last step left a hair short is never met.
+        if (gap.distance < (i == 0 ? TOUCHING : CLOSE_ENOUGH)) return share;
         const float closing = b2Dot(ToBox2D(path), gap.pointB - gap.pointA) / gap.distance;
         if (closing <= 0) break;
         share += gap.distance / closing;
