@@ -14,11 +14,14 @@ struct Witness : Component {
         Seen.push_back("enter " + other.GetObject().Name);
         if (React) React(other);
     }
-    void OnTriggerExit(Collider& other) override { Seen.push_back("exit " + other.GetObject().Name); }
+    void OnTriggerExit(Collider& other) override {
+        Seen.push_back("exit " + other.GetObject().Name);
+        if (ReactToExit) ReactToExit(other);
+    }
     void OnCollisionEnter(const Collision& hit) override { Seen.push_back("hit " + hit.Other.GetObject().Name); }
     void OnDisable() override { Seen.emplace_back("disable"); }
     Story Seen;
-    std::function<void(Collider&)> React;
+    std::function<void(Collider&)> React, ReactToExit;
 };
 
 struct PhysicsTest : EngineTest {
@@ -74,6 +77,69 @@ TEST_F(PhysicsTest, AFastBulletMeetsThinThingsNearestFirstAndOnlyUntilItStops) {
         Frames(2);
         EXPECT_THAT(Take(bullet), ElementsAre()) << "a reused bullet is not swept";
     }
+}
+
+TEST_F(PhysicsTest, ABulletThatStopsAHairShortOfItsTargetHitsItInTheNextStep) {
+    Thing("target", {1.203f, 0}, {.size = {0.2f, 2}, .trigger = true});
+    Object& bullet = Thing("bullet", {0, 0}, {.size = {0.2f, 0.2f}, .trigger = true}, BodyType::Kinematic);
+    bullet.Get<Body>()->SetVelocity({50, 0});
+    Frames(3);
+    EXPECT_THAT(Take(bullet), ElementsAre("enter target", "exit target"));
+}
+
+TEST_F(PhysicsTest, WhatIsTeleportedWithItsParentIsNotSwept) {
+    Thing("zone", {5, 0}, {.trigger = true});
+    Object& lift = Scenes::Create("lift");
+    Object& rider = Thing("rider", {0, 0}, {.trigger = true}, BodyType::Kinematic);
+    rider.SetParent(lift);
+    Frames();
+    lift.SetPosition({10, 0});
+    Frames();
+    EXPECT_THAT(Take(rider), ElementsAre());
+}
+
+TEST_F(PhysicsTest, NobodyHearsOfAContactThatEndedBeforeItsTurn) {
+    for (const bool onAgain : {false, true}) {
+        ReloadScene();
+        Object& coin = Thing("coin", {0, 0}, {.trigger = true});
+        Object& hero = Thing("hero", {0, 0}, {});
+        const Witness& neighbour = coin.Add<Witness>();
+        coin.Get<Witness>()->React = [&](Collider&) {
+            coin.Get<Collider>()->SetEnabled(false);
+            coin.Get<Collider>()->SetEnabled(onAgain);
+        };
+        Frames();
+        EXPECT_THAT(Take(coin), ElementsAre("enter hero", "exit hero"));
+        EXPECT_THAT(neighbour.Seen, testing::Not(testing::Contains("enter hero")));
+        EXPECT_THAT(Take(hero), ElementsAre());
+    }
+}
+
+TEST_F(PhysicsTest, WhatAnExitHandlerSwitchesOffStillHearsItsOwnExits) {
+    Object& hero = Thing("hero", {0, 0}, {});
+    Object& door = Thing("door", {-0.7f, 0}, {.trigger = true});
+    Object& crate = Thing("crate", {0.7f, 0}, {.trigger = true});
+    hero.Get<Witness>()->ReactToExit = [&](Collider&) {
+        door.SetActive(false);
+        crate.SetActive(false);
+    };
+    Frames();
+    hero.SetPosition({10, 0});
+    Frames();
+    for (Object* left : {&door, &crate}) EXPECT_THAT(Take(*left), ElementsAre("enter hero", "exit hero", "disable"));
+}
+
+TEST_F(PhysicsTest, WhatAnExitHandlerSwitchesOnAgainKeepsAllItsColliders) {
+    Object& zombie = Thing("zombie", {0, 0}, {.trigger = true});
+    zombie.AddChild("sight", {5, 0}).Add<Collider>(ColliderSettings{.trigger = true});
+    Object& hero = Thing("hero", {5, 0}, {});
+    Frames();
+    hero.Get<Witness>()->ReactToExit = [&](Collider&) { zombie.SetActive(true); };
+    zombie.SetActive(false);
+    hero.Get<Witness>()->ReactToExit = nullptr;
+    hero.SetPosition({0, 0});
+    Frames();
+    EXPECT_THAT(Take(hero), ElementsAre("enter sight", "exit sight", "enter zombie"));
 }
 
 TEST_F(PhysicsTest, SwitchingOffOrDestroyingReportsTheExitToBothSides) {

@@ -64,6 +64,7 @@ TEST_F(SceneTest, ATemplateSleepsAndItsCopiesWakeWhereTheyArePut) {
     Narrator& copy = Instantiate(*original, {.position = Vec2{3, 4}, .parent = Scenes::Create("Shelf", {1, 1})});
     EXPECT_THAT(Take(), ElementsAre("Box(Clone) inject", "Box(Clone) awake", "Box(Clone) enable"));
     EXPECT_EQ(copy.GetObject().LocalPosition(), Vec2(2, 3));
+    EXPECT_THROW(Destroy(original->GetObject()), std::logic_error);
     ReloadScene();
     EXPECT_TRUE(original);
 }

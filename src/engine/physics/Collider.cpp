@@ -14,8 +14,6 @@ void Collider::OnEnable() {
 
 void Collider::BeforeDisable() {
     PhysicsWorld::Get().Remove(*this);
-    // An exit handler may have switched it straight on again, and then no `OnEnable` follows.
-    if (IsRunning() && WillRun() && !_proxy->Registered) OnEnable();
 }
 
 void Collider::SetSize(Vec2 size) {

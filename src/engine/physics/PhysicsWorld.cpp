@@ -120,17 +120,12 @@ void PhysicsWorld::Adopt(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     auto& proxy = *collider._proxy;
-    if (!std::exchange(proxy.Registered, false)) return;
-    std::erase(_layers.at(proxy.ListedOn), &collider);
-    Adopt(collider);
-
-    std::vector<Contact> ended;
-    std::erase_if(_contacts, [&](const Contact& contact) {
-        if (contact.First.Get() != &collider && contact.Second.Get() != &collider) return false;
-        if (contact.Announced) ended.push_back(contact);
-        return true;
-    });
-    for (const Contact& contact : ended) Notify(contact, false);
+    if (std::exchange(proxy.Registered, false)) {
+        std::erase(_layers.at(proxy.ListedOn), &collider);
+        Adopt(collider);
+    }
+    for (Contact& contact : _contacts)
+        if (contact.First.Get() == &collider || contact.Second.Get() == &collider) End(contact);
 }
 
 void PhysicsWorld::DropFixture(Collider& collider) {

@@ -98,7 +98,9 @@ private:
         bool Solid = false;
         /// For a swept trigger, the share of its path at which it met the other.
         float Reached = 1;
-        bool Announced = false;
+        /// Which sides have heard the enter and are still owed the exit.
+        bool FirstKnows = false, SecondKnows = false;
+        bool Over = false;
 
         Contact(Collider& a, Collider& b, bool solid, float reached = 1);
         bool operator<(const Contact& other) const;
@@ -122,9 +124,10 @@ private:
     void FindOverlaps(Layer a, Layer b, std::vector<Contact>& found) const;
     static std::optional<float> Meeting(const Collider& first, const Collider& second);
     void Announce(std::vector<Contact> found);
-    void AnnounceEnter(const Contact& contact);
-    static void Notify(const Contact& contact, bool enter);
-    static void NotifyOneSide(Collider& own, Collider& other, bool solid, bool enter);
+    static void AnnounceEnter(Contact& contact);
+    static void Begin(Contact& contact);
+    static void End(Contact& contact);
+    static void Notify(const Contact& contact, Collider& own, Collider& other, bool enter);
     float SweepAxis(const Body& body, Vec2 start, int axis, float distance) const;
 
     b2World _world{{0, -9.81f}};
@@ -132,7 +135,7 @@ private:
     std::array<std::vector<Collider*>, MAX_LAYERS> _layers;
     /// Beside each of those, its bounds over the whole step.
     std::array<std::vector<Rect>, MAX_LAYERS> _reaches;
-    /// Sorted.
+    /// Sorted. Notices may end any contact, so one that is over stays in its place until the next step.
     std::vector<Contact> _contacts;
 
     std::vector<std::string> _layerNames{"Default"};

@@ -78,59 +78,65 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
 }
 
 void PhysicsWorld::Announce(std::vector<Contact> found) {
-    std::vector<Contact> ended, begun;
-    auto old = _contacts.begin();
-    for (Contact& contact : found) {
-        while (old != _contacts.end() && *old < contact) ended.push_back(std::move(*old++));
-        contact.Announced = old != _contacts.end() && !(contact < *old);
-        if (contact.Announced)
-            ++old;
-        else
-            begun.push_back(contact);
-    }
-    ended.insert(ended.end(), old, _contacts.end());
-    _contacts = std::move(found);
+    std::erase_if(_contacts, [](const Contact& contact) { return contact.Over; });
+    auto before = std::exchange(_contacts, {});
+    _contacts.reserve(before.size() + found.size());
 
-    for (const Contact& contact : ended) Notify(contact, false);
-    std::stable_sort(begun.begin(), begun.end(), [](auto& a, auto& b) { return a.Reached < b.Reached; });
-    for (const Contact& contact : begun) AnnounceEnter(contact);
+    std::vector<Contact*> ended, begun;
+    auto old = before.begin();
+    const auto keep = [this](Contact& contact) { return &_contacts.emplace_back(std::move(contact)); };
+    for (Contact& contact : found) {
+        while (old != before.end() && *old < contact) ended.push_back(keep(*old++));
+        if (old != before.end() && !(contact < *old))
+            keep(*old++);
+        else
+            begun.push_back(keep(contact));
+    }
+    while (old != before.end()) ended.push_back(keep(*old++));
+
+    for (Contact* contact : ended) End(*contact);
+    std::stable_sort(begun.begin(), begun.end(), [](auto* a, auto* b) { return a->Reached < b->Reached; });
+    for (Contact* contact : begun)
+        if (!contact->Over) AnnounceEnter(*contact);
 }
 
-void PhysicsWorld::AnnounceEnter(const Contact& contact) {
-    // An earlier notice may have switched either side off, which took the contact off the list.
-    const auto listed = std::lower_bound(_contacts.begin(), _contacts.end(), contact);
-    if (listed == _contacts.end() || contact < *listed) return;
-    listed->Announced = true;
-
+void PhysicsWorld::AnnounceEnter(Contact& contact) {
     // A bullet is told of a hit where it happened, not where the step left it.
     const auto& one = *contact.First->_proxy;
     const auto& fast = Length(one.Path) > Length(contact.Second->_proxy->Path) ? one : *contact.Second->_proxy;
     const Ref<Body> body = contact.Reached < 1 ? fast.Owner : nullptr;
-    if (!body) return Notify(contact, true);
+    if (!body) return Begin(contact);
 
     Object& object = body->GetObject();
     const Vec2 end = object.Position();
     object.WritePosition(end - fast.Path * (1 - contact.Reached));
     const Vec2 hit = object.Position();
-    Notify(contact, true);
+    Begin(contact);
     if (object.Position() == hit) object.WritePosition(end);
 }
 
-void PhysicsWorld::Notify(const Contact& contact, bool enter) {
-    if (!contact.First || !contact.Second) return;
-    NotifyOneSide(*contact.First, *contact.Second, contact.Solid, enter);
-    // If that switched one of them off, the exit has already been reported, and an enter would now never end.
-    if (enter && !(contact.First->_proxy->Registered && contact.Second->_proxy->Registered)) return;
-    NotifyOneSide(*contact.Second, *contact.First, contact.Solid, enter);
+void PhysicsWorld::Begin(Contact& contact) {
+    contact.FirstKnows = true;
+    Notify(contact, *contact.First, *contact.Second, true);
+    if (contact.Over) return;
+    contact.SecondKnows = true;
+    Notify(contact, *contact.Second, *contact.First, true);
 }
 
-void PhysicsWorld::NotifyOneSide(Collider& own, Collider& other, bool solid, bool enter) {
+// Called again from inside a notice that switches either side off, it tells that side while it still listens.
+void PhysicsWorld::End(Contact& contact) {
+    contact.Over = true;
+    if (std::exchange(contact.FirstKnows, false)) Notify(contact, *contact.First, *contact.Second, false);
+    if (std::exchange(contact.SecondKnows, false)) Notify(contact, *contact.Second, *contact.First, false);
+}
+
+void PhysicsWorld::Notify(const Contact& contact, Collider& own, Collider& other, bool enter) {
     const auto& components = own.GetObject()._components;
-    for (std::size_t i = 0; i < components.size(); ++i) {
+    for (std::size_t i = 0; i < components.size() && !(enter && contact.Over); ++i) {
         Component& component = *components[i];
         if (!component.IsRunning()) continue;
         Guarded("a contact notice", [&] {
-            if (solid)
+            if (contact.Solid)
                 enter ? component.OnCollisionEnter({own, other}) : component.OnCollisionExit({own, other});
             else
                 enter ? component.OnTriggerEnter(other) : component.OnTriggerExit(other);

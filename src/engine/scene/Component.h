@@ -73,6 +73,8 @@ private:
     bool _injected = false;
     bool _awake = false;
     bool _running = false;
+    /// From `BeforeDisable` to the `OnDisable` that always follows it.
+    bool _stopping = false;
     bool _started = false;
     bool _dying = false;
     bool _updates = true;

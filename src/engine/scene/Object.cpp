@@ -26,7 +26,10 @@ void Object::SetParent(const Ref<Object>& parent, bool keepWorldPosition) {
     const Vec2 position = Position();
     SceneGraph::Get().Reparent(*this, parent.Get());
     InvalidateMatrix();
-    if (keepWorldPosition) WritePosition(position);
+    if (keepWorldPosition)
+        WritePosition(position);
+    else
+        AnnounceTeleport();
     if (!ActiveInHierarchy()) CancelTokensBelow(false);
     SceneGraph::Get().Refresh(*this);
 }
@@ -85,13 +88,18 @@ bool Object::OutlivesScenes() const {
 
 void Object::SetPosition(Vec2 position) {
     WritePosition(position);
-    if (_mover) _mover->Teleported();
+    AnnounceTeleport();
 }
 
 void Object::SetLocalPosition(Vec2 position) {
     _position = position;
     InvalidateMatrix();
+    AnnounceTeleport();
+}
+
+void Object::AnnounceTeleport() {
     if (_mover) _mover->Teleported();
+    for (const auto& child : _children) child->AnnounceTeleport();
 }
 
 void Object::Move(Vec2 step) {

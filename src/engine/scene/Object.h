@@ -127,6 +127,7 @@ private:
     explicit Object(std::string name);
     Component& Attach(Owned<Component> component);
     void WritePosition(Vec2 position);
+    void AnnounceTeleport();
     bool IsLive() const { return _activeSelf && !_dying && !_isTemplate && (!_parent || _parent->IsLive()); }
     void InvalidateMatrix();
     void CancelTokensBelow(bool destroying);

@@ -50,7 +50,7 @@ Owned<Object> SceneGraph::Detach(Object& object) {
     auto& siblings = object._parent ? object._parent->_children : _roots;
     const auto place =
         std::find_if(siblings.begin(), siblings.end(), [&](auto& each) { return each.get() == &object; });
-    if (place == siblings.end()) throw std::logic_error("a template cannot be moved or destroyed");
+    if (place == siblings.end()) throw std::logic_error("a template cannot be moved");
     auto owned = std::move(*place);
     siblings.erase(place);
     object._parent = nullptr;
@@ -134,10 +134,13 @@ void SceneGraph::Refresh(Component& component) {
 
 // Any callback may switch anything on or off again, so each pass asks afresh of each component.
 void SceneGraph::Synchronize(const Components& components) {
-    for (const auto& each : components)
-        if (each && each->_running && !each->WillRun()) Call(*each, "BeforeDisable", [&] { each->BeforeDisable(); });
     for (const auto& each : components) {
         if (!each || !each->_running || each->WillRun()) continue;
+        each->_stopping = true;
+        Call(*each, "BeforeDisable", [&] { each->BeforeDisable(); });
+    }
+    for (const auto& each : components) {
+        if (!each || !std::exchange(each->_stopping, false)) continue;
         each->_running = false;
         Call(*each, "OnDisable", [&] { each->OnDisable(); });
     }
@@ -202,6 +205,11 @@ void SceneGraph::AnnouncePause(bool paused) {
     for (const auto& root : Roots())
         for (const auto& each : ComponentsBelow(*root))
             if (each->_running) Call(*each, "OnApplicationPause", [&] { each->OnApplicationPause(paused); });
+}
+
+void SceneGraph::QueueDestruction(Object& object) {
+    if (object._isTemplate) throw std::logic_error("a template cannot be destroyed");
+    _doomedObjects.emplace_back(object);
 }
 
 void SceneGraph::RunDestructions() {

@@ -25,7 +25,7 @@ public:
     void Refresh(Component& component);
     void Inject(Component& component);
 
-    void QueueDestruction(Object& object) { _doomedObjects.emplace_back(object); }
+    void QueueDestruction(Object& object);
     void QueueDestruction(Component& component) { _doomedComponents.emplace_back(component); }
 
     void RunStarts();
