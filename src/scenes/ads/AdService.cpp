@@ -4,14 +4,12 @@
 #include "ads/providers/LocalAnalytics.h"
 #include "ads/providers/LocalMediation.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/Orders.h"
 #include "scenes/ui/Kit.h"
 
 namespace game {
 
 namespace {
-
-constexpr int DEBUG_ORDER = 60;
-constexpr int CARD_ORDER = 100;
 
 /// A screen that outlives scenes together with the service.
 Object& AddScreen(Object& service, std::string name, int order) {
@@ -60,12 +58,12 @@ LocalMediation::Settings ReadProviderSettings() {
 void BuildAdService() {
     auto& service = Scenes::Create("AdService");
 
-    auto& screen = AddScreen(service, "Advertisement", CARD_ORDER);
+    auto& screen = AddScreen(service, "Advertisement", canvases::ADVERTISEMENT);
     LocalMediation::Parts parts;
     BuildDebugger(screen, parts);
     BuildCard(screen, parts);
 
-    auto& overlay = AddScreen(service, "AdDebugOverlay", DEBUG_ORDER);
+    auto& overlay = AddScreen(service, "AdDebugOverlay", canvases::DEBUG_PANEL);
     auto& cheat = ui::IconButton(overlay, "OpenAdDebugger", ui::icons::VIDEO,
                                  {.anchor = anchors::LEFT, .offset = {0, 90}, .margin = 8});
 

@@ -4,20 +4,20 @@
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "player/buffs/PlayerBuffController.h"
+#include "scenes/Orders.h"
 #include "scenes/ui/Kit.h"
 
 namespace game {
 
 namespace {
 
-constexpr int DEBUG_ORDER = 60;
 constexpr int COIN_STEP = 1000;
 constexpr int FORTUNE = 100'000;
 
 } // namespace
 
 void BuildDebugPanel(PlayerBuffController& buffs, Text& pieceCountText) {
-    auto& screen = ui::Screen("Debug", DEBUG_ORDER);
+    auto& screen = ui::Screen("Debug", canvases::DEBUG_PANEL);
     auto& toggle = ui::IconButton(screen, "ToggleDebug", ui::icons::BUG, {.anchor = anchors::LEFT, .margin = 8});
     toggle.GetObject().SetActive(Application::IsDebug());
     auto& frame = ui::Panel(screen, "DebugPanel", {.anchor = anchors::LEFT, .offset = {96, -20}, .size = {440, 424}});

@@ -4,15 +4,13 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "player/effects/HitEffectsManager.h"
+#include "scenes/Orders.h"
 #include "scenes/ui/Kit.h"
 
 namespace game {
 
 namespace {
 
-// In front of the actors and the doors' posts; texts are in front of everything.
-constexpr int EFFECT_ORDER = 15;
-constexpr int TEXT_ORDER = 31;
 constexpr TextStyle FLOATING_TEXT{.size = 44, .italic = true};
 // Pooled texts take these offsets in turn, so that the numbers of one shotgun blast do not lie on top of each other.
 constexpr Vec2 TEXT_SPOTS[] = {{-24, -6}, {74, -22}, {-116, -40}, {-14, -52}, {90, -68}, {-76, -92}, {28, -102}};
@@ -68,7 +66,7 @@ void RegisterEffects() {
     EffectsFile().AllowOnly({"pools", "effects"});
     for (const auto& effect : EffectsFile()["effects"].Members()) {
         Resources::Register(PathOf(effect.first), [bursts = ReadBursts(effect.first)](Object& object) {
-            object.Add<Particles>(bursts).SortingOrder = EFFECT_ORDER;
+            object.Add<Particles>(bursts).SortingOrder = orders::EFFECT;
         });
     }
     Resources::Register(PathOf("floating_text"), [made = std::size_t{0}](Object& object) mutable {
@@ -82,7 +80,7 @@ void BuildHitEffects() {
     for (const Data& pool : EffectsFile()["pools"].Items()) pools.push_back(ReadPool(pool));
 
     auto& root = Scenes::Create("HitEffects");
-    root.Add<HitEffectsManager>(std::move(pools), ui::WorldCanvas(root, "Texts", TEXT_ORDER).Get<Canvas>());
+    root.Add<HitEffectsManager>(std::move(pools), ui::WorldCanvas(root, "Texts", orders::FLOATING_TEXT).Get<Canvas>());
 }
 
 Object& SpawnEffect(std::string_view name, Vec2 position, float facing) {
@@ -95,7 +93,7 @@ Object& SpawnEffect(std::string_view name, Vec2 position, float facing) {
 
 Object& AddEmitter(Object& parent, std::string_view name, Vec2 localPosition) {
     auto& emitter = parent.AddChild(std::string(name), localPosition);
-    emitter.Add<Particles>(ReadBursts(name), false).SortingOrder = EFFECT_ORDER;
+    emitter.Add<Particles>(ReadBursts(name), false).SortingOrder = orders::EFFECT;
     return emitter;
 }
 

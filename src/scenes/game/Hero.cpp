@@ -13,6 +13,7 @@
 #include "player/weapons/MeeleWeaponCollizionZone.h"
 #include "player/weapons/WeaponController.h"
 #include "player/weapons/WeaponControllerPresenter.h"
+#include "scenes/Orders.h"
 #include "scenes/game/HeroHands.h"
 #include "scenes/templates/Items.h"
 
@@ -21,8 +22,6 @@ namespace game {
 namespace {
 
 constexpr Vec2 BODY_SIZE{0.8f, 2.6f};
-/// On the floor, under every actor.
-constexpr int SHADOW_ORDER = -44;
 
 Data HeroData() {
     const Data hero = Data::Load("data/hero.json");
@@ -68,12 +67,12 @@ HeroParts BuildHero() {
     auto& root = Scenes::Create("Player");
     root.Tag = "Player";
     root.SetLayer(Physics::LayerNamed("Player"));
-    root.AddChild("Shadow").Add<SpriteRenderer>(Sprite::Load("effects/shadow"), SHADOW_ORDER);
+    root.AddChild("Shadow").Add<SpriteRenderer>(Sprite::Load("effects/shadow"), orders::SHADOW);
 
     HeroParts hero{.Root = root};
     hero.Rigidbody = root.Add<Body>(BodySettings{.linearDrag = HeroData()["dash"]["drag"].Float()});
     root.Add<Collider>(ColliderSettings{.size = BODY_SIZE, .offset = {0, BODY_SIZE.y / 2}});
-    hero.Animator = Animator::AddWithRig(root, "hero", HERO_ORDER);
+    hero.Animator = Animator::AddWithRig(root, "hero", orders::HERO);
     hero.Voice = root.Add<AudioSource>();
     hero.Stats = AddStats(root);
     hero.Zone = root.Add<PlayerCollisionZone>();

@@ -9,9 +9,6 @@ class PlayerCollisionZone;
 class PlayerStats;
 class WeaponController;
 
-/// In front of all other actors.
-inline constexpr int HERO_ORDER = 10;
-
 /// The parts of the player's object.
 struct HeroParts {
     Ref<Object> Root;

@@ -14,6 +14,7 @@
 #include "player/hud/BuffUIController.h"
 #include "player/hud/PlayerUIContainer.h"
 #include "player/hud/StageInfo.h"
+#include "scenes/Orders.h"
 #include "scenes/ads/Rewards.h"
 #include "scenes/inventory/InventoryScreens.h"
 #include "scenes/ui/Kit.h"
@@ -25,11 +26,6 @@ namespace {
 using namespace anchors;
 namespace fonts = ui::fonts;
 namespace palette = ui::palette;
-
-constexpr int VIGNETTE_ORDER = 0;
-constexpr int HUD_ORDER = 10;
-constexpr int DEATH_ORDER = 40;
-constexpr int FADE_ORDER = 50;
 
 constexpr const char* BUFF_ICON = "Hud/BuffIcon";
 constexpr float MARGIN = 16;
@@ -171,7 +167,7 @@ Object& DeathWindow(Image& backdrop, std::string title, Vec2 size) {
 }
 
 void BuildDeathPanels(PlayerUIContainer& widgets) {
-    auto& screen = ui::Screen("Death", DEATH_ORDER);
+    auto& screen = ui::Screen("Death", canvases::DEATH);
     widgets.DeathPanelAds = ui::Backdrop(screen, "ReviveOffer", Color::Hex(0x38060a, 0.45f));
     auto& offer = DeathWindow(*widgets.DeathPanelAds, "NOT YET?", {480, 220});
     widgets.DeathTimerText =
@@ -192,7 +188,7 @@ void BuildDeathPanels(PlayerUIContainer& widgets) {
 }
 
 void BuildFades(PlayerUIContainer& widgets) {
-    auto& screen = ui::Screen("Fades", FADE_ORDER, false);
+    auto& screen = ui::Screen("Fades", canvases::FADE, false);
     widgets.ScreenOverlay = Fill(screen, "ScreenOverlay", ui::skins::PLAIN.Tinted(colors::CLEAR));
     auto& curtain = Fill(screen, "Curtain", ui::skins::PLAIN.Tinted(colors::BLACK));
     auto& caption =
@@ -209,9 +205,9 @@ void RegisterHudTemplates() {
 }
 
 Hud BuildHud(const HeroParts& hero) {
-    Fill(ui::Screen("Vignette", VIGNETTE_ORDER, false), "Shade", ui::skins::VIGNETTE);
+    Fill(ui::Screen("Vignette", canvases::VIGNETTE, false), "Shade", ui::skins::VIGNETTE);
 
-    auto& screen = ui::Screen("Hud", HUD_ORDER);
+    auto& screen = ui::Screen("Hud", canvases::HUD);
     auto& widgets = screen.Add<PlayerUIContainer>();
     widgets.PlayerSR = hero.Root->Get<SpriteRenderer>();
     widgets.PlayerAnimator = hero.Animator;

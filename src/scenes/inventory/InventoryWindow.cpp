@@ -4,6 +4,7 @@
 #include "inventory/window/PMISlot.h"
 #include "inventory/window/WeaponSlot.h"
 #include "player/items/DefaultItem.h"
+#include "scenes/Orders.h"
 #include "scenes/inventory/Builders.h"
 #include "scenes/templates/Items.h"
 
@@ -157,7 +158,7 @@ void Stacks(Contents& contents, Object& column, const StackKind& kind, Ref<Text>
 
 /// One wallet serves both windows and lies over the shop's dialogs, so that a refusal's flash is always seen.
 Text& WindowWallet(Object& inventory, Object& shop, Text& pieces) {
-    auto& screen = ui::Screen("Purse", orders::WALLET);
+    auto& screen = ui::Screen("Purse", canvases::WALLET);
     auto& frame = WindowFrame(screen);
     const Wallet wallet = BuildWallet(
         frame, {.anchor = anchors::TOP_RIGHT, .size = {298, 56}, .margin = {0, 8, 88, 0}, .skin = skins::WELL});
@@ -179,7 +180,7 @@ void WirePlacements(InventoryView& view, const std::vector<Ref<Button>>& placeme
 } // namespace
 
 void BuildInventoryWindow(InventoryScreens& screens, const Placeholders& placeholders, const Corner& corner) {
-    auto& screen = ui::Screen("InventoryScreen", orders::INVENTORY);
+    auto& screen = ui::Screen("InventoryScreen", canvases::INVENTORY);
     auto& root = Backdrop(screen, "Inventory").GetObject();
     root.SetActive(false);
     const Window window = OpenWindow(root, "INVENTORY");

@@ -8,11 +8,6 @@
 
 namespace game::screens {
 
-/// The inventory window opens over the shop's pages, and the shop's dialogs over both.
-namespace orders {
-inline constexpr int QUICK_BAR = 11, SHOP = 20, INVENTORY = 25, DIALOGS = 30, WALLET = 35;
-}
-
 inline constexpr int WEAPON_SLOTS = 3, CONSUMABLE_SLOTS = 3, GRENADE_SLOTS = 2;
 /// The most that a gun has.
 inline constexpr int AMMO_TYPES = 3;

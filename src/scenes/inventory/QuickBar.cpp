@@ -3,6 +3,7 @@
 #include "inventory/quickbar/ThrowingOuterSlot.h"
 #include "player/items/DefaultItem.h"
 #include "player/weapons/WeaponController.h"
+#include "scenes/Orders.h"
 #include "scenes/inventory/Builders.h"
 
 namespace game::screens {
@@ -151,7 +152,7 @@ Wallet BuildWallet(Object& parent, const Layout& layout) {
 }
 
 Corner BuildQuickBar(InventoryScreens& screens, const Placeholders& placeholders, const Data& data) {
-    auto& screen = ui::Screen("QuickBar", orders::QUICK_BAR);
+    auto& screen = ui::Screen("QuickBar", canvases::QUICK_BAR);
     auto& bar = screen.Add<OuterInventory>();
     screens.QuickBar = bar;
     HideBehind(screen, *screens.ShopPanel);

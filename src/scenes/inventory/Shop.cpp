@@ -8,6 +8,7 @@
 #include "inventory/window/ExchangeAmmoPanel.h"
 #include "inventory/window/InventoryView.h"
 #include "player/items/DefaultItem.h"
+#include "scenes/Orders.h"
 #include "scenes/ads/Rewards.h"
 #include "scenes/inventory/Builders.h"
 
@@ -158,10 +159,10 @@ Placeholders BuildShop(InventoryScreens& screens, const Data& data) {
     panel.SetActive(false);
     SoundWhenShown(panel, "ui/open");
     const Window window = OpenWindow(
-        Backdrop(Layer(panel, "Pages", orders::SHOP), "Shop", palette::SHADE.WithAlpha(0.35f)).GetObject(), "SHOP");
+        Backdrop(Layer(panel, "Pages", canvases::SHOP), "Shop", palette::SHADE.WithAlpha(0.35f)).GetObject(), "SHOP");
     BackpackButton(window.Corner);
     BaseItem& jersey = Counter(window.Body, restock, data);
-    Dialogs(Layer(panel, "Dialogs", orders::DIALOGS), screens, *window.Body.Get<ScrollViewController>(), data);
+    Dialogs(Layer(panel, "Dialogs", canvases::DIALOGS), screens, *window.Body.Get<ScrollViewController>(), data);
 
     screens.ShopPanel = panel;
     screens.ShopCloseButton = window.Close;

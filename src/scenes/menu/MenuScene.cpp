@@ -8,15 +8,13 @@
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/Orders.h"
 #include "scenes/game/Effects.h"
 #include "scenes/ui/Kit.h"
 
 namespace game {
 
 namespace {
-
-constexpr int MENU_ORDER = 10;
-constexpr int FADE_ORDER = 50;
 
 /// Enlarges a picture of this width where the screen is wider, as a phone's becomes under the browser's bars.
 class CoverScreen final : public Component {
@@ -101,12 +99,12 @@ void BuildMenuScene(Container&) {
     data.AllowOnly({"link", "glows", "drifts"});
     BuildPicture(data);
 
-    auto& screen = ui::Screen("Menu", MENU_ORDER);
+    auto& screen = ui::Screen("Menu", canvases::MENU);
     BuildTitle(screen);
     auto& play = BuildPlayButton(screen);
     BuildLinkButton(screen, data["link"]);
 
-    auto& fade = ui::Backdrop(ui::Screen("MenuFade", FADE_ORDER), "Fade", colors::CLEAR);
+    auto& fade = ui::Backdrop(ui::Screen("MenuFade", canvases::FADE), "Fade", colors::CLEAR);
     screen.Add<MainMenu>(fade).ButtonStates = {{play, "Game"}};
 }
 

@@ -5,16 +5,13 @@
 #include "core/menu/Bootstrap.h"
 #include "core/menu/GameVersionInfo.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/Orders.h"
 #include "scenes/ads/AdService.h"
 #include "scenes/ui/Kit.h"
 
 namespace game {
 
 namespace {
-
-// Under the heads-up display, so that it never lies across a window.
-constexpr int VERSION_ORDER = 5;
-constexpr int SAVE_NOTICE_ORDER = 90;
 
 void BuildMusic() {
     auto& player = Scenes::Create("Music");
@@ -38,7 +35,7 @@ void BuildClickSound() {
 void BuildVersionLabel() {
     constexpr TextStyle FAINT{
         .size = 20, .color = ui::palette::TEXT_DIM.WithAlpha(0.4f), .align = anchors::LEFT, .outline = false};
-    auto& screen = ui::Screen("VersionInfo", VERSION_ORDER);
+    auto& screen = ui::Screen("VersionInfo", canvases::VERSION);
     auto& label = ui::Label(screen, "Version", "", FAINT, {.anchor = anchors::BOTTOM_LEFT});
     screen.Add<GameVersionInfo>(label);
     ui::Follow(screen, [widget = label.GetObject().Get<Widget>()] {
@@ -48,7 +45,7 @@ void BuildVersionLabel() {
 }
 
 void BuildSaveNotice() {
-    auto& screen = ui::Screen("SaveNotice", SAVE_NOTICE_ORDER);
+    auto& screen = ui::Screen("SaveNotice", canvases::SAVE_NOTICE);
     auto& banner = ui::Box(
         screen, "Banner",
         {.anchor = anchors::TOP, .offset = {0, 16}, .size = {640, 100}, .padding = 18, .skin = ui::skins::PANEL});

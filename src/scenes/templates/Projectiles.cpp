@@ -8,16 +8,13 @@
 #include "player/weapons/BulletModel.h"
 #include "player/weapons/Explode.h"
 #include "player/weapons/HandGrenade.h"
+#include "scenes/Orders.h"
 #include "scenes/game/Effects.h"
-#include "scenes/game/Hero.h"
 #include "scenes/templates/ItemData.h"
 
 namespace game::items {
 namespace {
 
-/// Behind the hero, whose gun hides the first stretch of a bullet's flight.
-constexpr int BULLET_ORDER = HERO_ORDER - 1;
-constexpr int GRENADE_ORDER = HERO_ORDER + 1;
 constexpr float BULLET_SPEED = 42;
 constexpr Color TRACER = Color::Hex(0xffe2a0);
 constexpr float GRENADE_SCALE = 0.55f;
@@ -123,8 +120,8 @@ void BuildBullet(Object& object, const std::string& name) {
                                                    .width = bullet.UseArcTrajectory ? 0.22f : 0.1f,
                                                    .head = color,
                                                    .tail = color.WithAlpha(0)});
-    bullet.Trail->SortingOrder = BULLET_ORDER;
-    object.Add<SpriteRenderer>(Sprite::Load(entry["picture"].String("effects/bullet")), BULLET_ORDER);
+    bullet.Trail->SortingOrder = orders::BULLET;
+    object.Add<SpriteRenderer>(Sprite::Load(entry["picture"].String("effects/bullet")), orders::BULLET);
 }
 
 void BuildGrenade(Object& object, const std::string& name) {
@@ -142,7 +139,7 @@ void BuildGrenade(Object& object, const std::string& name) {
 
     auto& picture = object.AddChild("Picture");
     picture.SetScale({GRENADE_SCALE, GRENADE_SCALE});
-    picture.Add<SpriteRenderer>(grenade.Sprite, GRENADE_ORDER);
+    picture.Add<SpriteRenderer>(grenade.Sprite, orders::GRENADE);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "scenes/Orders.h"
 #include "scenes/game/Effects.h"
 #include "scenes/world/Loot.h"
 #include "scenes/world/Pieces.h"
@@ -8,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr float DEPTH = 0.7f;
-constexpr int ORDER = -46;
 
 InteractionSettings ReadSettings(const Data& kit) {
     InteractionSettings settings;
@@ -42,7 +42,7 @@ void PlaceContainer(Object& parent, const Data& plan) {
 
     Object& object = parent.AddChild(plan["kind"].String(), {plan["x"].Float(), DEPTH});
     object.SetLayer(Physics::LayerNamed("Trigger"));
-    const Ref<SpriteRenderer> picture = object.Add<SpriteRenderer>(Sprite::Load(kit["sprite"]), ORDER);
+    const Ref<SpriteRenderer> picture = object.Add<SpriteRenderer>(Sprite::Load(kit["sprite"]), orders::CONTAINER);
 
     const float height = kit["height"].Float();
     LootContainer::Controls controls;

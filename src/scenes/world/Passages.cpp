@@ -1,6 +1,7 @@
 #include "scenes/world/Passages.h"
 
 #include "engine/animation/Animator.h"
+#include "scenes/Orders.h"
 #include "scenes/world/Pieces.h"
 #include "world/portals/CorridorPortal.h"
 #include "world/portals/Door.h"

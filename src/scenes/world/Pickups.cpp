@@ -3,6 +3,7 @@
 #include "engine/physics/Body.h"
 #include "player/buffs/PMIItem.h"
 #include "player/items/ArmorItem.h"
+#include "scenes/Orders.h"
 #include "scenes/templates/Items.h"
 #include "scenes/world/Loot.h"
 #include "scenes/world/Pieces.h"

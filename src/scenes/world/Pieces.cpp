@@ -1,6 +1,7 @@
 #include "scenes/world/Pieces.h"
 
 #include "engine/animation/Animator.h"
+#include "scenes/Orders.h"
 
 namespace game {
 

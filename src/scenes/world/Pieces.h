@@ -11,12 +11,6 @@
 
 namespace game {
 
-namespace orders {
-inline constexpr int SHADOW = -44;
-inline constexpr int PICKUP = 11;
-inline constexpr int PROMPT = 30;
-} // namespace orders
-
 /// All of `themes.json`.
 Data PlaceKits();
 
