@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/graphics/Font.h"
 
 #include <charconv>
@@ -8,24 +9,6 @@
 namespace engine {
 
 namespace {
-
-constexpr char32_t REPLACEMENT = U'?';
-
-/// Takes one letter off the front of UTF-8 text.
-char32_t TakeLetter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80) return lead;
-    if (lead < 0xC0) return REPLACEMENT;
-    int following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t code = lead & (0x3F >> following);
-    for (; following > 0; --following) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return REPLACEMENT;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return code;
-}
 
 std::optional<Color> ParseColor(std::string_view value) {
     // Lighter than their namesakes, to be read on dark steel.

@@ -3,6 +3,7 @@
 #include "core/SaveData.h"
 #include "core/SaveKeys.h"
 #include "engine/base/Data.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/System.h"
 #include "engine/storage/Store.h"
 
@@ -81,11 +82,8 @@ Level ReadLevel(const Data& record) {
 
 int BaseItem::GetHashCode() const {
     int sum = 0;
-    for (std::size_t i = 0; i < Name.size();) {
-        const auto lead = static_cast<unsigned char>(Name[i++]);
-        const int following = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : 0;
-        int point = following > 0 ? lead & (0x3f >> following) : lead;
-        for (int n = 0; n < following && i < Name.size(); ++n) point = point << 6 | (Name[i++] & 0x3f);
+    for (std::string_view rest = Name; !rest.empty();) {
+        const int point = int(TakeLetter(rest));
         sum += point & 0xff;
         // Beyond the basic plane a character is two units; the first holds its upper bits.
         if (point > 0xffff) sum += (point - 0x10000) >> 10 & 0xff;

@@ -11,13 +11,6 @@ namespace game {
 
 namespace {
 
-/// A screen that outlives scenes together with the service.
-Object& AddScreen(Object& service, std::string name, int order) {
-    auto& screen = ui::Screen(std::move(name), order);
-    screen.SetParent(service);
-    return screen;
-}
-
 /// A window with a title bar, whose close button is `close`.
 Object& Window(Object& backdrop, const std::string& title, const std::string& closeName, Ref<Button>& close) {
     auto& window =
@@ -58,12 +51,12 @@ LocalMediation::Settings ReadProviderSettings() {
 void BuildAdService() {
     auto& service = Scenes::Create("AdService");
 
-    auto& screen = AddScreen(service, "Advertisement", canvases::ADVERTISEMENT);
+    auto& screen = ui::Screen(service, "Advertisement", canvases::ADVERTISEMENT);
     LocalMediation::Parts parts;
     BuildDebugger(screen, parts);
     BuildCard(screen, parts);
 
-    auto& overlay = AddScreen(service, "AdDebugOverlay", canvases::DEBUG_PANEL);
+    auto& overlay = ui::Screen(service, "AdDebugOverlay", canvases::DEBUG_PANEL);
     auto& cheat = ui::IconButton(overlay, "OpenAdDebugger", ui::icons::VIDEO,
                                  {.anchor = anchors::LEFT, .offset = {0, 90}, .margin = 8});
 

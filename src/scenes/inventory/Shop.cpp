@@ -142,12 +142,6 @@ ShopAudioSettings ShopSounds() {
             .UpgradeRejectSound = Sound::Load("ui/refuse")};
 }
 
-Object& Layer(Object& parent, std::string name, int order) {
-    auto& screen = ui::Screen(std::move(name), order);
-    screen.SetParent(parent);
-    return screen;
-}
-
 } // namespace
 
 Placeholders BuildShop(InventoryScreens& screens, const Data& data) {
@@ -159,10 +153,11 @@ Placeholders BuildShop(InventoryScreens& screens, const Data& data) {
     panel.SetActive(false);
     SoundWhenShown(panel, "ui/open");
     const Window window = OpenWindow(
-        Backdrop(Layer(panel, "Pages", canvases::SHOP), "Shop", palette::SHADE.WithAlpha(0.35f)).GetObject(), "SHOP");
+        Backdrop(ui::Screen(panel, "Pages", canvases::SHOP), "Shop", palette::SHADE.WithAlpha(0.35f)).GetObject(),
+        "SHOP");
     BackpackButton(window.Corner);
     BaseItem& jersey = Counter(window.Body, restock, data);
-    Dialogs(Layer(panel, "Dialogs", canvases::DIALOGS), screens, *window.Body.Get<ScrollViewController>(), data);
+    Dialogs(ui::Screen(panel, "Dialogs", canvases::DIALOGS), screens, *window.Body.Get<ScrollViewController>(), data);
 
     screens.ShopPanel = panel;
     screens.ShopCloseButton = window.Close;

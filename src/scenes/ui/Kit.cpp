@@ -82,6 +82,12 @@ Object& Screen(std::string name, int order, bool safeArea) {
     return screen;
 }
 
+Object& Screen(Object& parent, std::string name, int order) {
+    Object& screen = parent.AddChild(std::move(name));
+    screen.Add<Canvas>(CanvasSettings{.order = order});
+    return screen;
+}
+
 Object& WorldCanvas(Object& parent, std::string name, int sortingOrder, Vec2 localPosition) {
     Object& canvas = parent.AddChild(std::move(name), localPosition);
     canvas.Add<Canvas>(CanvasSettings{.world = true, .order = sortingOrder});

@@ -43,6 +43,8 @@ struct Art {
 
 /// A new root object with a screen canvas.
 Object& Screen(std::string name, int order, bool safeArea = true);
+/// The same as a child, which is shown, hidden and kept with its parent.
+Object& Screen(Object& parent, std::string name, int order);
 /// A child whose widgets stand around it in the world.
 Object& WorldCanvas(Object& parent, std::string name, int sortingOrder, Vec2 localPosition = {0, 0});
 

@@ -1,7 +1,6 @@
 #include "world/floors/CameraRig.h"
 
 #include "engine/graphics/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "world/floors/Room.h"
 
 namespace game {
@@ -11,19 +10,13 @@ namespace {
 /// The way still to go shrinks by a factor of e in this time.
 constexpr float FOLLOW_SECONDS = 0.16f;
 
-Ref<Room> RoomAt(Vec2 point) {
-    for (const auto& room : Scenes::FindAll<Room>())
-        if (room->Bounds().Contains(point)) return room;
-    return nullptr;
-}
-
 } // namespace
 
 void CameraRig::LateUpdate() {
     if (!_target) return;
     const Vec2 target = _target->DrawMatrix().Origin;
     if (!_room || !_room->Bounds().Contains(target)) {
-        _room = RoomAt(target);
+        _room = Room::At(target);
         _focus = target.x;
     }
     if (!_room) return;

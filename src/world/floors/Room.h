@@ -9,6 +9,9 @@ class Room final : public Component {
 public:
     explicit Room(float width) : _width(width) {}
 
+    /// False when the point lies in none.
+    static Ref<Room> At(Vec2 point);
+
     /// In the world.
     Rect Bounds() const;
     /// A child that slides by as the camera moves: below 1 it seems farther off than the room, above 1 nearer.

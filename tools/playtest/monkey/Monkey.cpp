@@ -120,7 +120,7 @@ void Monkey::Beat() {
 
 void Monkey::ChangeMood() {
     using enum Mood;
-    const bool atHome = _hero && IsShopRoom(RoomAt(_hero->Position()));
+    const bool atHome = _hero && IsShopRoom(Room::At(_hero->Position()));
     if (_isRaider && !_dice.OneIn(4))
         _mood = Raiding;
     else if (atHome)
@@ -200,7 +200,7 @@ void Monkey::Restart() {
 // Gear and the late zombies would otherwise be met too seldom.
 void Monkey::DropSomething() {
     if (!IsInPlay() || AdIsShowing()) return;
-    const auto room = RoomAt(_hero->Position());
+    const auto room = Room::At(_hero->Position());
     if (!room) return;
     const char* folder = !IsShopRoom(room) && _dice.OneIn(3) ? "Zombies/" : "LootableItems/";
     auto paths = Resources::List();
@@ -212,7 +212,7 @@ void Monkey::DropSomething() {
 }
 
 void Monkey::ChooseGoal() {
-    const auto room = RoomAt(_hero->Position());
+    const auto room = Room::At(_hero->Position());
     if (!room) return;
     if (_mood == Mood::Shopping && IsShopRoom(room)) _goal = FindInWorld("Counter");
     if (_mood == Mood::Raiding && !_dice.OneIn(5)) _goal = WayOn(*room);

@@ -55,12 +55,6 @@ bool AdIsShowing() {
     return Application::Current().IsGamePaused();
 }
 
-Ref<Room> RoomAt(Vec2 point) {
-    for (const auto& room : Scenes::FindAll<Room>())
-        if (room->Bounds().Contains(point)) return room;
-    return nullptr;
-}
-
 float WayToNearestZombie() {
     const Vec2 hero = Service<PlayerModel>().Stats->GetObject().Position();
     float nearest = INFINITY;

@@ -17,8 +17,6 @@ T& Service() {
 bool IsInPlay();
 bool HeroIsDead();
 bool AdIsShowing();
-/// False when the point lies in none.
-Ref<game::Room> RoomAt(Vec2 point);
 /// To the nearest zombie on its feet, signed like x; infinite when there is none on this storey.
 float WayToNearestZombie();
 /// The controls that a finger would come down on now.
