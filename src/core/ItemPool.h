@@ -42,10 +42,6 @@ public:
         for (const T& item : std::vector<T>(_activeItems)) Return(item);
     }
 
-    std::size_t IdleCount() const { return _pool.size(); }
-    /// In the order in which they were handed out.
-    const std::vector<T>& ActiveItems() const { return _activeItems; }
-
 protected:
     ItemPool(Action getAction, Action returnAction, Action destroyAction)
         : GetAction(std::move(getAction)),

@@ -25,7 +25,7 @@ bool IsOutlineColor(std::string_view property) {
 } // namespace
 
 std::shared_ptr<Material> Material::Load(std::string_view path) {
-    if (path == "Sprite-Default") return AppState<BuiltInMaterials>().Plain;
+    if (path == "Sprite-Plain") return AppState<BuiltInMaterials>().Plain;
     if (path == "Sprite-Outline") return AppState<BuiltInMaterials>().Outline;
     return nullptr;
 }

@@ -10,7 +10,7 @@ struct Material {
     float OutlineSize = 0;
     Color OutlineColor;
 
-    /// The built-in "Sprite-Default" and "Sprite-Outline", each shared by all who load it; null for any other path.
+    /// The built-in "Sprite-Plain" and "Sprite-Outline", each shared by all who load it; null for any other path.
     static std::shared_ptr<Material> Load(std::string_view path);
     /// The properties are "_OutlineSize", and "_OutlineColor" or "_Color".
     void SetFloat(std::string_view property, float value);

@@ -14,24 +14,10 @@ bool HasDisplay() {
     return driver && std::string_view(driver) != "offscreen";
 }
 
-std::string& OwnClipboard() {
-    static std::string text;
-    return text;
-}
-
 } // namespace
 
 void SetClipboard(std::string_view text) {
-    OwnClipboard() = text;
-    if (HasDisplay()) SDL_SetClipboardText(OwnClipboard().c_str());
-}
-
-std::string Clipboard() {
-    if (!HasDisplay()) return OwnClipboard();
-    char* held = SDL_GetClipboardText();
-    std::string text = held;
-    SDL_free(held);
-    return text;
+    if (HasDisplay()) SDL_SetClipboardText(std::string(text).c_str());
 }
 
 void OpenUrl(std::string_view url) {

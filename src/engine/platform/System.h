@@ -3,11 +3,10 @@
 #include <string>
 #include <string_view>
 
-/// The world outside the game. Without a window, as in tests, the clipboard is the process's own and nothing is opened.
+/// The world outside the game. Without a window, as in tests, nothing is copied or opened.
 namespace engine::System {
 
 void SetClipboard(std::string_view text);
-std::string Clipboard();
 /// Opens a web address, or a page among the assets by its path ("pages/credits.html"), in the browser.
 void OpenUrl(std::string_view url);
 /// Adds a line to the named file beside the save, which is kept to a bounded size. On the page it goes to the console.

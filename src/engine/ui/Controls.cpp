@@ -60,21 +60,12 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetValueWithoutNotify(float value) {
-    _value = std::max(_min, std::min(WholeNumbers ? std::round(value) : value, _max));
+    _value = std::max(0.0f, std::min(WholeNumbers ? std::round(value) : value, _max));
     Show();
-}
-
-float Slider::MinValue() const {
-    return _min;
 }
 
 float Slider::MaxValue() const {
     return _max;
-}
-
-void Slider::SetMinValue(float value) {
-    _min = value;
-    SetValue(_value);
 }
 
 void Slider::SetMaxValue(float value) {
@@ -90,12 +81,12 @@ bool Slider::Follow(Vec2 point) {
     // The handle's middle, which is what the finger holds, stops half a handle short of each end.
     const float width = GetObject().Get<Widget>()->Size().x;
     const float handle = Handle ? Handle->Size().x : 0;
-    SetValue(Lerp(_min, _max, Clamp01((point.x * width - handle / 2) / std::max(width - handle, 1.0f))));
+    SetValue(_max * Clamp01((point.x * width - handle / 2) / std::max(width - handle, 1.0f)));
     return true;
 }
 
 void Slider::Show() const {
-    const float share = _max > _min ? (_value - _min) / (_max - _min) : 0;
+    const float share = _max > 0 ? _value / _max : 0;
     if (Fill) Fill->SetFillAmount(share);
     if (Handle) Handle->Place.anchor.x = share;
 }

@@ -61,7 +61,7 @@ private:
     void Click() override;
 };
 
-/// A value between two bounds, shown as a bar.
+/// A value from 0 to a bound, shown as a bar.
 class Slider final : public TouchArea {
 public:
     /// Its fill amount follows the value.
@@ -77,9 +77,7 @@ public:
     /// Kept within the bounds. Raises `OnValueChanged` when the value changes.
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    float MinValue() const;
     float MaxValue() const;
-    void SetMinValue(float value);
     void SetMaxValue(float value);
 
     bool TakesTouches() const override { return Interactable; }
@@ -90,7 +88,6 @@ private:
     void Show() const;
 
     float _value = 0;
-    float _min = 0;
     float _max = 1;
 };
 

@@ -50,7 +50,7 @@ void PlaceContainer(Object& parent, const Data& plan) {
     controls.canvas = ui::WorldCanvas(object, "Prompt", orders::PROMPT, {0, std::max(height, 2.3f) + 0.65f});
     controls.outlineColor = ui::palette::AMBER;
     controls.outlineMaterial = Material::Load("Sprite-Outline");
-    controls.defaultMaterial = Material::Load("Sprite-Default");
+    controls.defaultMaterial = Material::Load("Sprite-Plain");
 
     Ref<Button> search;
     if (controls.settings.InteractionType == InteractionType::Searchable) {
