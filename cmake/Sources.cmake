@@ -12,12 +12,8 @@ function(find_sources result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# A static library of our own code. It may have no sources and only hand on what it links.
+# A static library of our own code.
 function(add_module name)
-    if(NOT ARGN)
-        set(ARGN "${GENERATED_DIR}/Empty.cpp")
-        file(CONFIGURE OUTPUT "${ARGN}" CONTENT "")
-    endif()
     add_library(${name} STATIC ${ARGN})
     target_compile_options(${name} PRIVATE ${WARNINGS} ${OPTIMIZATION})
 endfunction()

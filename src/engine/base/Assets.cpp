@@ -13,8 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string& FolderSetting() {
-    static std::string folder = [] {
+const std::string& Folder() {
+    static const std::string folder = [] {
         std::error_code noProcFolder; // as on the page, where the assets lie in the working folder
         return (fs::read_symlink("/proc/self/exe", noProcFolder).parent_path() / "assets").string();
     }();
@@ -22,14 +22,6 @@ std::string& FolderSetting() {
 }
 
 } // namespace
-
-const std::string& Folder() {
-    return FolderSetting();
-}
-
-void SetFolder(std::string folder) {
-    FolderSetting() = std::move(folder);
-}
 
 std::string FullPath(std::string_view path) {
     return fmt::format("{}/{}", Folder(), path);

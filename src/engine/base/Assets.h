@@ -4,12 +4,8 @@
 #include <string_view>
 #include <vector>
 
-/// The files that the build baked, by their paths below the assets folder.
+/// The files that the build baked, by their paths below the folder `assets` beside the program.
 namespace engine::Assets {
-
-/// By default `assets` beside the program.
-const std::string& Folder();
-void SetFolder(std::string folder);
 
 std::string FullPath(std::string_view path);
 bool Exists(std::string_view path);
