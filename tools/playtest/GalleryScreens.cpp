@@ -98,6 +98,15 @@ constexpr const char* TOURS[] = {
        wait 1
        shot upgrade_notice)",
 
+    R"(set ChainsawBuyed Chainsaw
+       set ChainsawItemDurability 40
+       start game
+       walk by -3
+       tap OpenShop
+       tap Shop/Chainsaw/Info
+       wait 1
+       shot stats_worn)",
+
     R"(debug
        start game
        tap ToggleDebug

@@ -57,12 +57,14 @@ Slot& AddSlot(Contents& contents, Object& parent, std::string name, int id, cons
 Text& SlotHeading(Object& slot, std::string caption, Image& picture, std::vector<ItemListing> family) {
     auto& heading =
         Row(slot, "Heading", {.anchor = anchors::TOP, .size = {FILL, 30}, .margin = {16, 8, 84, 0}, .gap = 10});
-    Label(heading, "Caption", std::move(caption), fonts::NOTE);
+    auto& purpose = Label(heading, "Caption", std::move(caption), fonts::NOTE).GetObject();
     auto& title = Label(heading, "Title", "", fonts::Tinted(fonts::NAME, palette::AMBER), {.size = {FILL, FILL}});
-    Follow(heading, [family = std::move(family), title = Ref(title), picture = Ref(picture)] {
+    Follow(heading, [family = std::move(family), purpose = Ref(purpose), title = Ref(title), picture = Ref(picture)] {
         const auto shown = std::find_if(family.begin(), family.end(),
                                         [&](const ItemListing& listing) { return listing.Picture == picture->Sprite; });
         title->SetText(shown == family.end() ? "" : shown->Title);
+        // A narrow slot has room for only one of the two.
+        purpose->SetActive(shown == family.end() || ScreenWidth() >= 1100);
     });
     return Label(slot, "Level", "LvL: 0", fonts::Sized(fonts::BODY, 22),
                  {.anchor = anchors::TOP_RIGHT, .offset = {-16, 10}});
