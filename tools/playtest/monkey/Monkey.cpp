@@ -50,7 +50,9 @@ Ref<Object> WayOn(const Room& room) {
 } // namespace
 
 Monkey::Monkey(Playthrough& game, std::uint64_t seed, std::ostream& script, Tally& tally)
-    : _game(game), _dice(seed), _script(script), _tally(tally) {}
+    : _game(game), _dice(seed), _script(script), _tally(tally) {
+    if (game.IsRunning() && IsInPlay()) _hero = Hero();
+}
 
 void Monkey::Play(const std::string& line) {
     _script << line << std::endl;
