@@ -213,10 +213,6 @@ Vec2 Renderer::OutputSize() const {
     return _device->OutputSize();
 }
 
-int Renderer::DrawCalls() const {
-    return int(_list.Batches().size());
-}
-
 std::size_t Renderer::TextureBytes() const {
     return _device->TextureBytes();
 }

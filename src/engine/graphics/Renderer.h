@@ -31,8 +31,6 @@ public:
 
     /// In device pixels.
     Vec2 OutputSize() const;
-    /// Of the last frame drawn.
-    int DrawCalls() const;
     std::size_t TextureBytes() const;
 
     /// An atlas page is otherwise uploaded when it is first drawn from, which costs that frame some tens of
