@@ -23,8 +23,10 @@ constexpr float LONGEST_CLIMB = 24 * 3600;
 /// easier floor.
 constexpr int DEATHS_TO_RIDE_DOWN = 2;
 constexpr int FLOORS_TO_RIDE_DOWN = 3;
+constexpr int MOST_DOUBLINGS = 4;
 /// He also rides down for as long as he is this much weaker than when he first came by.
 constexpr float LEAST_SHARE_OF_STRENGTH = 0.65f;
+/// On one floor, for a hero who does not shop.
 constexpr int DEATHS_TO_GIVE_UP = 12;
 constexpr int MOST_RAIDS_ON_A_FLOOR = 6;
 constexpr int MOST_RESTOCKS = 2;
@@ -44,7 +46,7 @@ public:
     /// False when he gave up.
     bool Climb() {
         while (_options.ruinedOn > 0 ? _diary.FloorsBeaten() == 0 : AdminCmds::GetCurrentStage() < _options.to) {
-            if (_diary.DeathsOnThisFloor() >= DEATHS_TO_GIVE_UP) return false;
+            if (!_options.ShouldArrive() && _diary.DeathsOnThisFloor() >= DEATHS_TO_GIVE_UP) return false;
             if (Time::RealNow() > LONGEST_CLIMB) throw Failure("the hero is getting nowhere");
             PlayScene();
         }
@@ -98,7 +100,7 @@ private:
         _diary.NoteDeath();
         const int deaths = _diary.DeathsOnThisFloor();
         if (deaths % DEATHS_TO_RIDE_DOWN == 0)
-            _floorsToRideDown = FLOORS_TO_RIDE_DOWN << (deaths / DEATHS_TO_RIDE_DOWN - 1);
+            _floorsToRideDown = FLOORS_TO_RIDE_DOWN << std::min(deaths / DEATHS_TO_RIDE_DOWN - 1, MOST_DOUBLINGS);
         _game.Wait(DEATH_PANEL_COMES);
         const Ref<Object> retry = FindNamed("Retry");
         _game.Tap(*retry);
@@ -139,9 +141,7 @@ void Climb(Playthrough& game, const ClimbOptions& options, Record& report) {
         throw Failure("on floor {}: {}", AdminCmds::GetCurrentStage(), failure.what());
     }
     climber.GetDiary().Sum(report);
-    const bool shouldArrive = options.shops || options.ruinedOn > 0;
-    if (shouldArrive && !arrived) throw Failure("the hero gave up after {} deaths on one floor", DEATHS_TO_GIVE_UP);
-    if (!shouldArrive && arrived) throw Failure("the hero reached floor {} without shopping", options.to);
+    if (arrived && !options.ShouldArrive()) throw Failure("the hero reached floor {} without shopping", options.to);
 }
 
 } // namespace playtest

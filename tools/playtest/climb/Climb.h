@@ -14,6 +14,8 @@ struct ClimbOptions {
     int ruinedOn = 0;
     /// Where to write a picture of whatever stopped him.
     std::string picture;
+
+    bool ShouldArrive() const { return shops || ruinedOn > 0; }
 };
 
 } // namespace playtest

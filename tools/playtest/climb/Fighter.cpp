@@ -17,6 +17,7 @@ namespace {
 
 constexpr float HEALTH_TO_HEAL_IN_A_FIGHT = 40;
 constexpr float HEALTH_TO_HEAL_AT_LEISURE = 62;
+constexpr float CLIPS_FOR_A_FIGHT = 1.5f;
 constexpr int COMBO_TAPS = 3;
 constexpr float BREATH_FOR_A_COMBO = 30;
 /// The share of the blows that he sees coming and answers.
@@ -59,6 +60,11 @@ bool IsWorking(const PMIItem& item) {
 }
 
 } // namespace
+
+bool Fighter::CanShoot() const {
+    const auto gun = BestUsable(true);
+    return gun && float(_senses.RoundsFor(*gun)) > CLIPS_FOR_A_FIGHT * gun->ItemStats->ammo;
+}
 
 bool Fighter::HasMedicine() const {
     const auto slots = LoadedConsumables(*_senses.Inventory);
@@ -166,8 +172,8 @@ Ref<WeaponItem> Fighter::BestUsable(bool ranged) const {
 Ref<WeaponItem> Fighter::ChooseWeapon(const Foes& foes) const {
     const auto melee = BestUsable(false), gun = BestUsable(true);
     if (!melee || !gun) return melee ? melee : gun;
-    // Only the weapon in his hand would outlast his death.
-    if (_senses.Health() < HEALTH_TO_HEAL_IN_A_FIGHT) return gun;
+    // Only the weapon in his hand would outlast his death, so he puts the gun away for nothing but a safe kill.
+    if (_senses.Health() < HEALTH_TO_HEAL_AT_LEISURE || foes.size() > 2) return gun;
 
     const bool holdsMelee = _senses.Hands->Weapon == melee;
     const float strikingSeconds = HealthOf(foes) / Worth(*melee);

@@ -14,7 +14,8 @@ public:
     /// Between fights: tends wounds, takes the gun in hand and fills its clip.
     void Recover();
     bool IsArmed() const { return BestUsable(false) || BestUsable(true); }
-    bool CanShoot() const { return bool(BestUsable(true)); }
+    /// Whether his gun is good for another fight.
+    bool CanShoot() const;
     bool HasMedicine() const;
 
 private:
