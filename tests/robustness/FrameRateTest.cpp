@@ -28,7 +28,7 @@ TEST_F(FrameRateTest, AGunFiresAtOneRate) {
     constexpr int SHOTS = 20;
     for (const float seconds : {0.07f, 0.41f})
         ExpectSteady(SHOTS * seconds, 1, [&] {
-            CarryGun("StingerSMG", "SmgBall", 0, 0);
+            CarryGun("AssaultRifle", "RifleBall", 0, 0);
             StartGame();
             SetWeaponFigures({.shoot_speed = seconds, .ammo = 50});
             Weapon().SetAmmoInClip(SHOTS + 1);

@@ -125,6 +125,24 @@ TEST_F(PortalTest, APlainPortalSendsOnContactUnlessItsTargetIsOneWayOrItIsUsedUp
     EXPECT_EQ(stepInto(a), 7);
 }
 
+TEST_F(PortalTest, TheDensDuctLeadsBackToTheWayInUnlessItWasUsedToSneakIn) {
+    StartOn(1);
+    Object& den = Instantiate(*Resources::LoadObject("Corridors/slum_den"),
+                              {.position = Vec2{0, 200}, .parent = Scenes::Create("Trial")});
+    SwitchOffSpawners();
+    const auto walkFrom = [&](float x, const char* button) {
+        Hero().SetPosition(den.Position() + Vec2{x, 0});
+        Press(button);
+        Wait(1);
+        Release(button);
+        Wait(1);
+        return Hero().Position().x;
+    };
+    EXPECT_LT(walkFrom(36.5f, "WalkRight"), 16);
+    EXPECT_GT(walkFrom(4.5f, "WalkLeft"), 16);
+    EXPECT_GT(walkFrom(36.5f, "WalkRight"), 38.4f);
+}
+
 TEST_F(PortalTest, AKeycardUnlocksAPortalAndTheNextClickPasses) {
     StartOn(1);
     CorridorPortal& portal =

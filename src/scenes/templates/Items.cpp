@@ -97,8 +97,8 @@ std::vector<ItemListing> Consumables() {
 WeaponItem& AddWeapon(Object& object, const std::string& name) {
     const Data entry = Entry("weapons", name);
     entry.AllowOnly({"title", "description", "price", "repair", "crafted", "levels", "stats", "auto", "knockback",
-                     "ammunition", "pellets", "loadsOneByOne", "locksSlots", "fixedSpread", "slowWhenTired", "flash",
-                     "casing", "shake"});
+                     "ammunition", "pellets", "roundsPerShot", "loadsOneByOne", "locksSlots", "fixedSpread",
+                     "slowWhenTired", "flash", "casing", "shake"});
     auto& weapon = AddEquipment<WeaponItem>(object, name, entry, "weapons");
     weapon.IsAuto = entry["auto"].Bool(false);
     weapon.KnockbackMultiplier = entry["knockback"].Float(1);
@@ -112,7 +112,7 @@ WeaponItem& AddWeapon(Object& object, const std::string& name) {
     if (!weapon.BulletTypes.front()->ExplosionOnCollision) weapon.ActionPointPosition.x = BREECH_X;
     weapon.ReloadSound = Sound::Load("weapons/" + name + "_reload");
     weapon.AmmoSprayCount = entry["pellets"].Int(1);
-    weapon.AmmoSprayRemove = 1;
+    weapon.AmmoSprayRemove = entry["roundsPerShot"].Int(1);
     weapon.UseFullClipReload = !entry["loadsOneByOne"].Bool(false);
     weapon.LockOuterSlots = entry["locksSlots"].Bool(false);
     weapon.IsBulletSpreadEnabled = !entry["fixedSpread"];

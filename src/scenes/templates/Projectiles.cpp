@@ -83,7 +83,8 @@ BulletStats& AddBulletStats(Object& object, const std::string& name, const Data&
         stats.UpgradeTime = unlock["minutes"].Float();
     }
     if (const Data figures = entry["stats"]) {
-        figures.AllowOnly({"damage", "accuracy", "crit_dmg", "chance_crit", "kill_chance", "pushung", "penetration"});
+        figures.AllowOnly({"damage", "accuracy", "crit_dmg", "chance_crit", "kill_chance", "pushung", "penetration",
+                           "durability", "tiredness", "shoot_speed", "reload_speed"});
         stats.damage = figures["damage"].Float(0);
         stats.accuracy = figures["accuracy"].Float(0);
         stats.crit_dmg = figures["crit_dmg"].Float(0);
@@ -91,6 +92,10 @@ BulletStats& AddBulletStats(Object& object, const std::string& name, const Data&
         stats.kill_chance = figures["kill_chance"].Float(0);
         stats.pushung = figures["pushung"].Float(0);
         stats.penetration = figures["penetration"].Float(0);
+        stats.durability = figures["durability"].Float(0);
+        stats.tiredness = figures["tiredness"].Float(0);
+        stats.shoot_speed = figures["shoot_speed"].Float(0);
+        stats.reload_speed = figures["reload_speed"].Float(0);
     }
     return stats;
 }

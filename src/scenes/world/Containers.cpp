@@ -56,6 +56,7 @@ void PlaceContainer(Object& parent, const Data& plan) {
     if (controls.settings.InteractionType == InteractionType::Searchable) {
         search = AddPromptButton(*controls.canvas, "Search", ui::icons::SEARCH);
         controls.searchIcon = ui::IconOf(*search);
+        controls.worldSpawn = false;
     } else {
         controls.breakProgressBar = AddProgressBar(*controls.canvas);
     }

@@ -18,6 +18,9 @@ constexpr float BUTTON_HEIGHT = 3.65f;
 // These two stand on the floor.
 constexpr Rect DOORWAY{{-1.2f, 0}, {1.2f, 3.5f}};
 constexpr Rect DOOR_LEAF{{-0.5f, -1}, {0.5f, 9}};
+constexpr Rect DUCT_MOUTH{{-0.2f, 0}, {0.2f, 2}};
+/// Whoever comes out of a duct stands clear of its mouth.
+constexpr float DUCT_EXIT = 1.2f;
 
 /// Hidden until the player is near. `height` is that of the owner's origin.
 Button& AddClickButton(Object& owner, float height, const char* icon) {
@@ -45,6 +48,15 @@ Kind& PlaceDoorway(Object& room, std::string name, const Data& theme, const Data
     return portal;
 }
 
+Portal& AddDuctMouth(Object& room, float x, float exit, int maxUses) {
+    Object& object = room.AddChild("Duct", {x, PORTAL_HEIGHT});
+    AddPicture(object, PlaceKits()["duct"]);
+    AddTrigger(object, "Portal", DUCT_MOUTH.Moved({0, -PORTAL_HEIGHT}));
+    auto& mouth = object.Add<Portal>(false, maxUses);
+    mouth.SpawnOffset = {exit, 0};
+    return mouth;
+}
+
 Door& AddSideDoor(Object& object, const Data& kit) {
     const Sprite closed = Sprite::Load(kit["closed"]);
     auto& leaf = object.AddChild("Leaf").Add<SpriteRenderer>(closed, kit["order"].Int());
@@ -68,6 +80,8 @@ LiftPortal& AddLift(Object& object, bool isMainLift) {
     auto& lift = object.Add<LiftPortal>();
     lift.IsMainLift = isMainLift;
     lift.Open = !isMainLift;
+    // Going down rebuilds the scene before a fade could show.
+    lift.NeedTransitionFade = !isMainLift;
     MakePassable(lift, LIFT_HEIGHT, isMainLift ? ui::icons::ARROW_DOWN : ui::icons::ARROW_UP);
     return lift;
 }
@@ -86,6 +100,15 @@ CorridorPortal& PlaceCorridorPortal(Object& room, const Data& theme, const Data&
 
 RoomPortal& PlaceRoomPortal(Object& room, const Data& theme, const Data& plan) {
     return PlaceDoorway<RoomPortal>(room, "RoomPortal", theme, plan, "world/portal_room");
+}
+
+// Both mouths are in one room, so a duct that has jammed strands nobody.
+void PlaceDuct(Object& room, const Data& plan) {
+    plan.AllowOnly({"between", "jamsAfter"});
+    const Vec2 ends = plan["between"].Vector();
+    Portal& left = AddDuctMouth(room, ends.x, DUCT_EXIT, Portal::UNLIMITED);
+    Portal& right = AddDuctMouth(room, ends.y, -DUCT_EXIT, plan["jamsAfter"].Int(Portal::UNLIMITED));
+    LinkPortals(left, right);
 }
 
 void PlaceDoor(Object& room, const Data& plan) {

@@ -18,6 +18,7 @@ LiftPortal& AddLift(Object& object, bool isMainLift);
 // For the entries of a room's plan; `theme` is the kit of its theme.
 CorridorPortal& PlaceCorridorPortal(Object& room, const Data& theme, const Data& plan);
 RoomPortal& PlaceRoomPortal(Object& room, const Data& theme, const Data& plan);
+void PlaceDuct(Object& room, const Data& plan);
 void PlaceDoor(Object& room, const Data& plan);
 
 } // namespace game

@@ -94,7 +94,7 @@ void BuildCorridor(Object& object, const Data& plan) {
     LooseEnds looseEnds;
     for (const Data& roomPlan : plan["rooms"].Items()) {
         roomPlan.AllowOnly(
-            {"name", "style", "width", "portals", "doors", "containers", "pickups", "spawners", "decor"});
+            {"name", "style", "width", "portals", "duct", "doors", "containers", "pickups", "spawners", "decor"});
         Object& room = object.AddChild(roomPlan["name"].String(), {0, STOREY * float(object.ChildCount())});
         BuildRoom(room, theme, roomPlan);
         for (const Data& portal : roomPlan["portals"].Items()) AddPortal(corridor, room, theme, portal, looseEnds);
@@ -111,6 +111,7 @@ void BuildRoom(Object& room, const Data& theme, const Data& plan) {
     AddShell(room, style, plan["width"].Float());
     AddDressing(room, theme, plan["decor"]);
 
+    if (const Data duct = plan["duct"]) PlaceDuct(room, duct);
     for (const Data& door : plan["doors"].Items()) PlaceDoor(room, door);
     for (const Data& container : plan["containers"].Items()) PlaceContainer(room, container);
     Object& pickups = room.AddChild("Pickups");

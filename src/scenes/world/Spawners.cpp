@@ -58,7 +58,7 @@ struct Supplies {
 
 void PlaceSpawner(Object& room, Object& zombies, const Data& plan) {
     enum Kind { Endless, Batch, Room };
-    plan.AllowOnly({"kind", "trigger", "spawn", "honest"});
+    plan.AllowOnly({"kind", "trigger", "spawn", "honest", "minPerType"});
     const int kind = plan["kind"].OneOf({"endless", "batch", "room"});
 
     const bool atOneSpot = plan["spawn"].IsNumber();
@@ -76,7 +76,7 @@ void PlaceSpawner(Object& room, Object& zombies, const Data& plan) {
         settings.areaCollider = AddTrigger(object.AddChild("Area"), "Default", {{-half, 0}, {half, 0.05f}});
     }
     if (kind == Endless)
-        object.Add<InfinityZombieSpawner>(std::move(settings), plan["honest"].Bool(true));
+        object.Add<InfinityZombieSpawner>(std::move(settings), plan["honest"].Bool(true), plan["minPerType"].Int(1));
     else
         object.Add<InstantZombieSpawner>(std::move(settings), kind == Room);
 }

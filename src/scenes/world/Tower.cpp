@@ -20,6 +20,8 @@ namespace {
 constexpr const char* END_LIFT = "Lifts/EndLift";
 /// The widest corridor, and room for the layers that reach beyond its ends.
 constexpr Vec2 CORRIDOR_SPACING{130, 0};
+/// Sets a side corridor apart from the one it branches off.
+constexpr Vec2 SIDE_CORRIDOR_GAP{30, 0};
 
 Data ShopPlan() {
     return Data::Load("data/places/shop.json");
@@ -98,6 +100,7 @@ LevelGenerator& BuildFloors(Object& hero) {
     generator.TechCorridorTemplates = LoadCorridors("tech");
     generator.SlumCorridorTemplates = LoadCorridors("slum");
     generator.FirstSpawnPosition = generator.SpawnOffset = CORRIDOR_SPACING;
+    generator.SpawnClosedOffset = SIDE_CORRIDOR_GAP;
     return generator;
 }
 

@@ -17,6 +17,7 @@ LootContainer::LootContainer(std::vector<LootableItemInfo> lootableItems, bool w
 
 LootContainer::LootContainer(std::vector<LootableItemInfo> lootableItems, const Controls& controls)
     : _lootableItems(std::move(lootableItems)),
+      _worldSpawn(controls.worldSpawn),
       enableInteractable(true),
       _interactionSettings(controls.settings),
       _canvas(controls.canvas),

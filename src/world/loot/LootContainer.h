@@ -32,6 +32,8 @@ public:
         Color outlineColor;
         std::shared_ptr<Material> outlineMaterial;
         std::shared_ptr<Material> defaultMaterial;
+        /// Off, the drops become its children: not for one that breaks, and would take them with it.
+        bool worldSpawn = true;
     };
 
     /// A mere source of drops. Without `worldSpawn` they become its children.

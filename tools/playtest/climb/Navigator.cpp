@@ -79,7 +79,7 @@ Ref<Portal> Navigator::ExploreRoom() {
     for (const auto& portal : _senses.Portals()) {
         if (LeadsOn(portal))
             onward = portal;
-        else if (portal != _wayBack.back())
+        else if (portal != _wayBack.back() && portal.As<ButtonPortal>())
             stops.emplace_back(portal);
     }
 

@@ -31,6 +31,10 @@ int StockOf(const VendingItem& row) {
     return Store::GetInt(row.ItemName + SaveKeys::REMAINING_ITEM_IN_VENDING, row.RemainingItemInShop);
 }
 
+float SecondsPerRound(const WeaponItem& gun) {
+    return gun.ItemStats->shoot_speed / float(gun.AmmoSprayRemove);
+}
+
 } // namespace
 
 void Shopper::BuySupplies() {
@@ -57,7 +61,7 @@ int Shopper::ChooseAmmunition(const WeaponItem& gun) const {
         const auto& round = gun.BulletTypes[type];
         const int obtainable = _senses.Inventory->GetEquipedBulletCount(round) +
                                _senses.Inventory->GetBulletCount(round) + StockOf(_counter.RowOf(round->Stats->Name));
-        if (float(obtainable) * gun.ItemStats->shoot_speed > SECONDS_OF_FIRE / 2) return type;
+        if (float(obtainable) * SecondsPerRound(gun) > SECONDS_OF_FIRE / 2) return type;
     }
     return 0;
 }
@@ -66,7 +70,7 @@ int Shopper::PacksToFill(const WeaponItem& gun, int type) const {
     const InventoryPresenter& inventory = *_senses.Inventory;
     const auto& round = gun.BulletTypes[type];
     const VendingItem& row = _counter.RowOf(round->Stats->Name);
-    const float lacking = SECONDS_OF_FIRE / gun.ItemStats->shoot_speed - float(inventory.GetEquipedBulletCount(round));
+    const float lacking = SECONDS_OF_FIRE / SecondsPerRound(gun) - float(inventory.GetEquipedBulletCount(round));
     const float room =
         (inventory.GetMaxWeight() * SHARE_OF_ALLOWANCE - inventory.GetEquippedWeight()) / round->Stats->Weight;
     return std::max(0, int(std::min({lacking, room, float(StockOf(row))})) / row.BuyItemCount);

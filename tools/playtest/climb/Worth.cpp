@@ -30,7 +30,7 @@ float DamageOf(const BaseItem::Level& gun, const BulletModel& round) {
 }
 
 float GunWorth(const WeaponItem& gun, const BaseItem::Level& level, const BulletModel& round) {
-    const float clipSeconds = level.ammo * level.shoot_speed;
+    const float clipSeconds = level.ammo / float(gun.AmmoSprayRemove) * level.shoot_speed;
     const float firingShare = clipSeconds / (clipSeconds + level.reload_speed);
     const float crowd =
         ExplosionOf(round) ? WORTH_OF_A_BLAST : CrowdFactor(level.penetration + round.Stats->penetration);
