@@ -129,6 +129,21 @@ TEST_F(ZombieTest, AThrownGrenadeDealsEachOfTheViolentDeaths) {
     }
 }
 
+TEST_F(ZombieTest, ADeathThatRunsOnIntoAnotherIsStillOneDeath) {
+    const struct {
+        const char *kind, *first, *last;
+    } cases[] = {{"robo", "ZombieSmash", "Explosion"},
+                 {"cyber_glitch", "sault", "ZombieSmash"},
+                 {"cyber_glitch", "Explosion", "Death"}};
+    for (const auto& c : cases) {
+        auto& zombie = SpawnZombie(c.kind);
+        zombie.HandleDeath(c.first);
+        Wait(6);
+        EXPECT_TRUE(zombie.View->AnimationIsPlaying(c.last)) << c.kind << ' ' << c.first;
+        EXPECT_EQ(zombie.EnemyStateMachine->CurrentState(), &zombie.EnemyStateMachine->DeadState());
+    }
+}
+
 TEST_F(ZombieTest, ASomersaultCarriesItAwayFromTheBlastButNotThroughAWall) {
     const auto landing = [&](float x) {
         auto& zombie = SpawnZombie("casual", x - Hero().Position().x);
