@@ -27,7 +27,7 @@ constexpr const char* STARTING_SAVE = R"(
     set 0SavedInventorySlot StingerSMG
     set StingerSMGBulletName SmgBall
     set StingerSMGBulletCount 24
-    set StingerSMGItemDurability 500
+    set StingerSMGItemDurability 250
     set SmgBallInventoryEquipedBulletCount 60
     start game)";
 
