@@ -44,6 +44,9 @@ async function buyACrowbar(phone) {
   await phone.tap("Shop/Crowbar/Action");
   await phone.until(() => deadlift.text("Shop/Crowbar/Action") === "Equip");
   await phone.shot("shop");
+  // The shop's window hides the heads-up display, which a fresh start shows.
+  await phone.tap("Shop/Close");
+  await phone.until(() => deadlift.text("Health") !== null);
 }
 
 const progress = () => ({
