@@ -14,7 +14,7 @@ function(require_form setting characters length)
     endif()
 endfunction()
 
-require_form(DEADLIFT_AD_SDK_KEY "A-Za-z0-9_-" 86)
+require_form(DEADLIFT_AD_SDK_KEY "A-Za-z0-9-" 86)
 foreach(unit INTERSTITIAL REWARDED BANNER)
     require_form(DEADLIFT_AD_${unit}_UNIT "0-9a-f" 16)
 endforeach()

@@ -106,6 +106,7 @@ void CraftPanel::Craft(Ref<BaseItem> item) {
         return;
     }
     AdminCmds::UpdatePieceCount(-price);
+    InitializeInfoPanel(item);
     ShopPresenter->Inventory().AddItem(item);
     item->ResetDurability();
     ShopPresenter->UpdateArmorBarIfWorn(item);
