@@ -4,8 +4,6 @@
 #include "engine/storage/Store.h"
 #include "player/buffs/PlayerBuffController.h"
 
-#include <sstream>
-
 namespace game {
 
 namespace {
@@ -14,13 +12,28 @@ constexpr char ID_SEPARATOR = '|';
 
 void SaveIds(const std::vector<std::string>& ids) {
     std::string list;
-    for (const auto& id : ids) list += list.empty() ? id : ID_SEPARATOR + id;
+    for (const auto& id : ids) {
+        if (&id != &ids.front()) list += ID_SEPARATOR;
+        list += id;
+    }
     SaveData::SaveString(SaveKeys::SAVED_BUFF_IDS, list, true);
 }
 
 // The key is made of the value, so loading never changes a multiplier: they come back with the buffs that made them.
 std::string MultiplierKey(float value) {
     return fmt::format("{}{}", value, SaveKeys::SAVED_MULTIPLIER);
+}
+
+/// Every entry of the list, empty ones included, so that taking one out leaves the others as they stood.
+std::vector<std::string> ListedIds() {
+    std::vector<std::string> ids(1);
+    for (const char letter : Store::GetString(SaveKeys::SAVED_BUFF_IDS)) {
+        if (letter == ID_SEPARATOR)
+            ids.emplace_back();
+        else
+            ids.back() += letter;
+    }
+    return ids;
 }
 
 std::string NewGuid() {
@@ -40,10 +53,8 @@ void PlayerBuffController::EnsureId(Buff& buff) {
 }
 
 std::vector<std::string> PlayerBuffController::SavedIds() {
-    std::vector<std::string> ids;
-    std::istringstream list(Store::GetString(SaveKeys::SAVED_BUFF_IDS));
-    for (std::string id; std::getline(list, id, ID_SEPARATOR);)
-        if (!id.empty()) ids.push_back(id);
+    auto ids = ListedIds();
+    std::erase(ids, "");
     return ids;
 }
 
@@ -63,7 +74,7 @@ void PlayerBuffController::RemoveSavedBuff(const Buff& buff) {
         return;
     }
     SaveData::RemoveKey(RecordKey(buff.UniqueId));
-    auto ids = SavedIds();
+    auto ids = ListedIds();
     std::erase(ids, buff.UniqueId);
     SaveIds(ids);
     SaveMultipliers();
