@@ -1,5 +1,7 @@
+#include "engine/EngineTest.h"
 #include "engine/physics/Body.h"
 #include "player/HeroTest.h"
+#include "player/movement/DoubleTapHandler.h"
 #include "player/movement/PlayerMovementPresenter.h"
 
 namespace game {
@@ -60,6 +62,25 @@ TEST_F(MovementTest, OnlyTwoQuickTapsOnOneButtonDash) {
         EXPECT_EQ(Travel(1) > 1, c.dashes) << &c - cases;
         EXPECT_NEAR(Display().GetCurrentTiredness(), c.tiredness + (c.dashes ? 30 : 0), 0.01f);
     }
+}
+
+using DoubleTapTest = EngineTest;
+
+TEST_F(DoubleTapTest, ADashTakesUpItsPairOfTapsAndATapRefusedByTheCooldownStartsANewPair) {
+    const struct {
+        float gap;
+        bool dashes;
+    } taps[] = {{0, false},     {0.1f, true},  {0.2f, false},  {0.1f, true},  {0.06f, false},
+                {0.04f, false}, {0.28f, true}, {0.36f, false}, {0.36f, false}};
+    DoubleTapHandler handler(0.3f, 0.15f);
+    int dashes = 0;
+    handler.OnDoubleTap.Subscribe([&] { ++dashes; });
+    Seconds(1);
+    for (const auto& tap : taps) {
+        Seconds(tap.gap);
+        EXPECT_EQ(handler.DetectDoubleTap(), tap.dashes) << &tap - taps;
+    }
+    EXPECT_EQ(dashes, 3);
 }
 
 TEST_F(MovementTest, ADashPassesThroughAZombieThatBlocksAWalk) {

@@ -14,6 +14,7 @@ void PlayerCollisionZone::Construct(PlayerPresenter& presenter) {
     Presenter = presenter;
 }
 
+// The blood shows on the hero himself, wherever the blow came from; his origin is at his feet.
 void PlayerCollisionZone::PlayHitEffect(Vec2) {
     constexpr Vec2 CHEST{0, 1.7f};
     HitEffectsManager::Instance()->SpawnHitEffect(HitEffectType(), GetObject().Position() + CHEST);
