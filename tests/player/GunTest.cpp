@@ -187,6 +187,30 @@ TEST_F(GunTest, AGunThatWasNeverLoadedLoadsAndFires) {
     EXPECT_EQ(Scenes::FindAll<BulletModel>().size(), 1);
 }
 
+TEST_F(GunTest, ARoundOfTheOldTypeThatComesBackRenewsThePoolAndThatShotIsLost) {
+    StartWithPistol({.accuracy = 100, .ammo = 1});
+    const auto flying = [] { return Scenes::FindAll<BulletModel>(); };
+    Weapons().AttackHandler();
+    Step();
+    ASSERT_EQ(flying().size(), 1);
+    const Ref<BulletModel> old = flying().front();
+    Weapon().SetAmmoInClip(Weapon().BulletTypes[1], 5);
+    Weapons().InitializeWeapon(Weapon()).Forget();
+    old->Deactivate();
+
+    const struct {
+        std::size_t flying;
+        int clip;
+    } shots[] = {{1, 4}, {0, 3}, {1, 2}};
+    for (const auto& shot : shots) {
+        Weapons().AttackHandler();
+        Step();
+        EXPECT_EQ(flying().size(), shot.flying) << &shot - shots;
+        EXPECT_EQ(Clip(), shot.clip) << &shot - shots;
+    }
+    EXPECT_EQ(flying().front()->Stats->Name, "PistolHollow");
+}
+
 TEST_F(GunTest, AShellRisesAndItsBurstHarmsAllAroundTheHeroToo) {
     CarryGun("Launcher", "FragShell", 3, 0);
     StartGame();
