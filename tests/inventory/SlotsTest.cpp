@@ -1,5 +1,6 @@
 #include "inventory/InventoryTest.h"
 #include "inventory/window/ExchangeAmmoPanel.h"
+#include "player/movement/PlayerAnimationView.h"
 #include "player/vitals/PlayerModel.h"
 #include "player/weapons/HandGrenade.h"
 
@@ -112,6 +113,42 @@ TEST_F(SlotsTest, TheExchangeIsLimitedByTheStockAndTheAllowance) {
     Drag("Exchange/Leave/Slider", {600, 0});
     Tap("Exchange/Leave/Confirm");
     EXPECT_EQ(std::pair(Stock("MagnumLead"), Carried("MagnumLead")), std::pair(155, 0));
+}
+
+TEST_F(SlotsTest, PuttingAwayTheWeaponInHandEmptiesTheHand) {
+    StartGame(Saved("ExoArmor", {"Crowbar", "Machete"}));
+    Inventory().UnequipItemInSlot(Item("Crowbar"), false);
+    EXPECT_THAT(Weapons(), ElementsAre("", "Machete", ""));
+    EXPECT_EQ(Resolve<PlayerAnimationView>().Animator->GetInteger("WeaponID"), PlayerAnimationView::NO_WEAPON);
+    EXPECT_FALSE(Store::HasKey("CrowbarEquiped"));
+    EXPECT_TRUE(Inventory().ContainsItem(Item("Crowbar")));
+
+    Inventory().UnequipItemInSlot(Item("ExoArmor"), true);
+    Inventory().UnequipItemInSlot(Item("Bum's Jersey"), true);
+    EXPECT_FALSE(Inventory().ContainsItem(Item("ExoArmor")));
+    EXPECT_TRUE(Inventory().ContainsItem(Item("Bum's Jersey")));
+}
+
+TEST_F(SlotsTest, TheArmorOpensItsSlotsAndNoMore) {
+    StartGame(Saved("ExoArmor", {"Crowbar", "Machete"}, {{"BandageBuyed", 3}, {"BandageEquiped", 3}}));
+    BaseItem::Level& level = Figures(Item("ExoArmor"));
+    level.slots_weapons = 1;
+    level.throwing_slots = 0;
+    level.slots_items = 2;
+    level.throwing = 4;
+    Inventory().EnableSlotsWithEquipedArmor(dynamic_cast<ArmorItem&>(Item("ExoArmor")));
+
+    const auto shown = [](const auto& slots) {
+        std::vector<int> ids;
+        for (const auto& slot : slots)
+            if (slot->GetObject().ActiveSelf()) ids.push_back(slot->Id);
+        return ids;
+    };
+    EXPECT_THAT(shown(Inventory().View->InventorySlots), ElementsAre(0, 3, 4, 5));
+    EXPECT_THAT(shown(Inventory().OuterInventory->OuterSlots), ElementsAre(0, 4, 5));
+    EXPECT_EQ(Inventory().GetOuterGrenadeSlot()->MaxCountInSlot, 4);
+    // What a shut slot holds stays there.
+    EXPECT_EQ(Slot(1).Item->Name, "Machete");
 }
 
 TEST_F(SlotsTest, ASwapLocksOutOtherSwapsAndGrenadesForHalfASecond) {
