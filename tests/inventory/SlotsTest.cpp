@@ -177,6 +177,34 @@ TEST_F(SlotsTest, AThrowTakesASecondAndOneGrenade) {
     EXPECT_EQ(Store::GetInt("PipeBombEquiped"), 3);
 }
 
+TEST_F(SlotsTest, StacksStayWithinTheirBounds) {
+    StartGame(Saved("ExoArmor", {}));
+    InventoryPresenter& inventory = Inventory();
+    GrenadeSlot& grenades = *inventory.GetAllSlotsWithType<GrenadeSlot>().front();
+    grenades.Initialize(items::Grenade("PipeBomb"), inventory, 12);
+    EXPECT_EQ(grenades.GrenadeCountText->GetText(), "12");
+    grenades.UpdateCountInSlot(inventory, 12);
+    EXPECT_FALSE(grenades.GrenadeItem);
+    EXPECT_EQ(grenades.GrenadeCountText->GetText(), "0");
+    EXPECT_FALSE(grenades.Outline->GetObject().ActiveSelf());
+
+    PMIOuterSlot& quick = *inventory.GetOuterPMISlot();
+    quick.UpdateMaxCountInSlot(3);
+    PMISlot& consumables = *inventory.GetAllSlotsWithType<PMISlot>().front();
+    consumables.Initialize(items::Consumable("Bandage"), inventory, 7);
+    EXPECT_EQ(consumables.CountInSlot, 3);
+
+    quick.UpdateMaxCountInSlot(5);
+    quick.UpdateMaxCountInSlot(-1);
+    quick.Initialize(items::Consumable("Bandage"), 7);
+    EXPECT_EQ(quick.CountInSlot, 5);
+    quick.SetCountInSlot(1);
+    quick.ReduceCountInSlot(2);
+    EXPECT_EQ(quick.CountInSlot, 0);
+    EXPECT_FALSE(quick.pmiItem);
+    EXPECT_FALSE(quick.CountText->GetObject().ActiveSelf());
+}
+
 TEST_F(SlotsTest, AConsumableIsSpentOnlyWhenItTakesEffect) {
     StartGame(Saved("ExoArmor", {}, {{"EyeDropsBuyed", 5}, {"EyeDropsEquiped", 2}}));
     Tap("QuickItem1");
