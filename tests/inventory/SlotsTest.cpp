@@ -151,6 +151,26 @@ TEST_F(SlotsTest, TheArmorOpensItsSlotsAndNoMore) {
     EXPECT_EQ(Slot(1).Item->Name, "Machete");
 }
 
+TEST_F(SlotsTest, ANarrowedWindowIsWholeAgainOnceReopened) {
+    StartGame(Saved("ExoArmor", {"Crowbar"}));
+    InventoryView& window = *Inventory().View;
+    int opened = 0;
+    window.OnInventoryOpened.Subscribe([&] { ++opened; });
+    OpenShop("Weapons");
+    Tap("ShopBackpack");
+    for (const auto region : {InventoryView::InventoryRegion::Armor, InventoryView::InventoryRegion::None}) {
+        window.ShowInventoryRegion(region);
+        Step();
+        Tap("Weapon0");
+        EXPECT_FALSE(IsShown("Stats/Name")) << int(region);
+    }
+    window.InventorySetActive(true);
+    Step();
+    Tap("Weapon0");
+    EXPECT_EQ(TextOf("Stats/Name"), "Crowbar");
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_F(SlotsTest, ASwapLocksOutOtherSwapsAndGrenadesForHalfASecond) {
     StartGame(Saved("ExoArmor", {"Crowbar", "Machete", "FireAxe"}));
     Tap("QuickWeapon2");
