@@ -204,7 +204,8 @@ Task<> InventoryPresenter::RestorePMIAsync() {
     for (const auto& slot : GetSlotsInactiveBySelf<PMISlot>())
         if (const auto outer = GetOuterPMISlotWithItem(slot->PMIItem)) UnloadPMI(slot->PMIItem, outer->CountInSlot);
     for (const auto& slot : GetSlotsActiveBySelf<PMISlot>())
-        if (const auto outer = GetOuterPMISlotWithItem(slot->PMIItem))
+        if (const auto outer = GetOuterPMISlotWithItem(slot->PMIItem);
+            outer && outer->CountInSlot > outer->MaxCountInSlot)
             UnloadPMI(slot->PMIItem, outer->CountInSlot - outer->MaxCountInSlot);
 }
 
@@ -212,7 +213,8 @@ void InventoryPresenter::UnloadPMI(Ref<PMIItem> pmi, int count) {
     // Without a row in the shop there would be no way to load them again.
     const bool isSold = std::any_of(PMIVendingItems.begin(), PMIVendingItems.end(),
                                     [&](const auto& row) { return row->PMIItem && row->PMIItem->Name == pmi->Name; });
-    if (count <= 0 || !isSold) return;
+    // Even none: a shut slot that shows an empty stack is emptied.
+    if (count < 0 || !isSold) return;
     Model->AddPMI(pmi, count);
     RemovePMI(pmi, count);
 }
