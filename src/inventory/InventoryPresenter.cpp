@@ -127,7 +127,9 @@ void InventoryPresenter::EnableSlotsWithEquipedArmor(Ref<ArmorItem> armor) {
     for (const auto& slot : OuterInventory->OuterSlots)
         if (slot->Id != 0) slot->GetObject().SetActive(false);
     const auto consumables = OuterSlotsOfType<PMIOuterSlot>();
-    EnableSlots(GetAllWeaponOuterSlots(true), level.slots_weapons);
+    auto weapons = GetAllWeaponOuterSlots(true);
+    std::erase_if(weapons, [](const Ref<OuterSlot>& slot) { return !slot->DefaultItem; });
+    EnableSlots(weapons, level.slots_weapons);
     EnableSlots(OuterSlotsOfType<ThrowingOuterSlot>(), level.throwing_slots);
     EnableSlots(consumables, level.slots_items);
 
@@ -147,8 +149,6 @@ void InventoryPresenter::UpdateMaxWeightUI(int maxWeight) {
 
 void InventoryPresenter::UpdateAmmoUIInSlots() {
     if (!View->IsOpen()) return;
-    View->UpdateOccupiedAmmo(GetEquippedWeight(), GetMaxWeight());
-
     const auto slots = GetAllSlotsWithType<WeaponSlot>();
     const auto isLoaded = [&](const BulletModel& bullet) {
         return std::any_of(slots.begin(), slots.end(), [&](const Ref<WeaponSlot>& slot) {
@@ -159,6 +159,7 @@ void InventoryPresenter::UpdateAmmoUIInSlots() {
     for (const auto& slot : slots) {
         if (!slot->IsRunning() || !slot->Gun()) continue;
         for (const auto& bullet : slot->Gun()->BulletTypes) {
+            View->UpdateOccupiedAmmo(GetEquippedWeight(), GetMaxWeight());
             const auto button = slot->FindAmmoSlot(*bullet);
             if (!button) continue;
             View->UpdateAmmoCountInSlot(button, GetEquipedBulletCount(bullet));
@@ -203,7 +204,8 @@ Task<> InventoryPresenter::RestorePMIAsync() {
     for (const auto& slot : GetSlotsInactiveBySelf<PMISlot>())
         if (const auto outer = GetOuterPMISlotWithItem(slot->PMIItem)) UnloadPMI(slot->PMIItem, outer->CountInSlot);
     for (const auto& slot : GetSlotsActiveBySelf<PMISlot>())
-        if (const auto outer = GetOuterPMISlotWithItem(slot->PMIItem))
+        if (const auto outer = GetOuterPMISlotWithItem(slot->PMIItem);
+            outer && outer->CountInSlot > outer->MaxCountInSlot)
             UnloadPMI(slot->PMIItem, outer->CountInSlot - outer->MaxCountInSlot);
 }
 
@@ -211,7 +213,8 @@ void InventoryPresenter::UnloadPMI(Ref<PMIItem> pmi, int count) {
     // Without a row in the shop there would be no way to load them again.
     const bool isSold = std::any_of(PMIVendingItems.begin(), PMIVendingItems.end(),
                                     [&](const auto& row) { return row->PMIItem && row->PMIItem->Name == pmi->Name; });
-    if (count <= 0 || !isSold) return;
+    // Even none: a shut slot that shows an empty stack is emptied.
+    if (count < 0 || !isSold) return;
     Model->AddPMI(pmi, count);
     RemovePMI(pmi, count);
 }

@@ -1,5 +1,6 @@
 #include "inventory/InventoryTest.h"
 #include "inventory/window/ExchangeAmmoPanel.h"
+#include "player/movement/PlayerAnimationView.h"
 #include "player/vitals/PlayerModel.h"
 #include "player/weapons/HandGrenade.h"
 
@@ -114,6 +115,62 @@ TEST_F(SlotsTest, TheExchangeIsLimitedByTheStockAndTheAllowance) {
     EXPECT_EQ(std::pair(Stock("MagnumLead"), Carried("MagnumLead")), std::pair(155, 0));
 }
 
+TEST_F(SlotsTest, PuttingAwayTheWeaponInHandEmptiesTheHand) {
+    StartGame(Saved("ExoArmor", {"Crowbar", "Machete"}));
+    Inventory().UnequipItemInSlot(Item("Crowbar"), false);
+    EXPECT_THAT(Weapons(), ElementsAre("", "Machete", ""));
+    EXPECT_EQ(Resolve<PlayerAnimationView>().Animator->GetInteger("WeaponID"), PlayerAnimationView::NO_WEAPON);
+    EXPECT_FALSE(Store::HasKey("CrowbarEquiped"));
+    EXPECT_TRUE(Inventory().ContainsItem(Item("Crowbar")));
+
+    Inventory().UnequipItemInSlot(Item("ExoArmor"), true);
+    Inventory().UnequipItemInSlot(Item("Bum's Jersey"), true);
+    EXPECT_FALSE(Inventory().ContainsItem(Item("ExoArmor")));
+    EXPECT_TRUE(Inventory().ContainsItem(Item("Bum's Jersey")));
+}
+
+TEST_F(SlotsTest, TheArmorOpensItsSlotsAndNoMore) {
+    StartGame(Saved("ExoArmor", {"Crowbar", "Machete"}, {{"BandageBuyed", 3}, {"BandageEquiped", 3}}));
+    BaseItem::Level& level = Figures(Item("ExoArmor"));
+    level.slots_weapons = 1;
+    level.throwing_slots = 0;
+    level.slots_items = 2;
+    level.throwing = 4;
+    Inventory().EnableSlotsWithEquipedArmor(dynamic_cast<ArmorItem&>(Item("ExoArmor")));
+
+    const auto shown = [](const auto& slots) {
+        std::vector<int> ids;
+        for (const auto& slot : slots)
+            if (slot->GetObject().ActiveSelf()) ids.push_back(slot->Id);
+        return ids;
+    };
+    EXPECT_THAT(shown(Inventory().View->InventorySlots), ElementsAre(0, 3, 4, 5));
+    EXPECT_THAT(shown(Inventory().OuterInventory->OuterSlots), ElementsAre(0, 4, 5));
+    EXPECT_EQ(Inventory().GetOuterGrenadeSlot()->MaxCountInSlot, 4);
+    // What a shut slot holds stays there.
+    EXPECT_EQ(Slot(1).Item->Name, "Machete");
+}
+
+TEST_F(SlotsTest, ANarrowedWindowIsWholeAgainOnceReopened) {
+    StartGame(Saved("ExoArmor", {"Crowbar"}));
+    InventoryView& window = *Inventory().View;
+    int opened = 0;
+    window.OnInventoryOpened.Subscribe([&] { ++opened; });
+    OpenShop("Weapons");
+    Tap("ShopBackpack");
+    for (const auto region : {InventoryView::InventoryRegion::Armor, InventoryView::InventoryRegion::None}) {
+        window.ShowInventoryRegion(region);
+        Step();
+        Tap("Weapon0");
+        EXPECT_FALSE(IsShown("Stats/Name")) << int(region);
+    }
+    window.InventorySetActive(true);
+    Step();
+    Tap("Weapon0");
+    EXPECT_EQ(TextOf("Stats/Name"), "Crowbar");
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_F(SlotsTest, ASwapLocksOutOtherSwapsAndGrenadesForHalfASecond) {
     StartGame(Saved("ExoArmor", {"Crowbar", "Machete", "FireAxe"}));
     Tap("QuickWeapon2");
@@ -138,6 +195,34 @@ TEST_F(SlotsTest, AThrowTakesASecondAndOneGrenade) {
     EXPECT_TRUE(Resolve<PlayerModel>().CanMove);
     EXPECT_EQ(Store::GetInt("PipeBombBuyed"), 11);
     EXPECT_EQ(Store::GetInt("PipeBombEquiped"), 3);
+}
+
+TEST_F(SlotsTest, StacksStayWithinTheirBounds) {
+    StartGame(Saved("ExoArmor", {}));
+    InventoryPresenter& inventory = Inventory();
+    GrenadeSlot& grenades = *inventory.GetAllSlotsWithType<GrenadeSlot>().front();
+    grenades.Initialize(items::Grenade("PipeBomb"), inventory, 12);
+    EXPECT_EQ(grenades.GrenadeCountText->GetText(), "12");
+    grenades.UpdateCountInSlot(inventory, 12);
+    EXPECT_FALSE(grenades.GrenadeItem);
+    EXPECT_EQ(grenades.GrenadeCountText->GetText(), "0");
+    EXPECT_FALSE(grenades.Outline->GetObject().ActiveSelf());
+
+    PMIOuterSlot& quick = *inventory.GetOuterPMISlot();
+    quick.UpdateMaxCountInSlot(3);
+    PMISlot& consumables = *inventory.GetAllSlotsWithType<PMISlot>().front();
+    consumables.Initialize(items::Consumable("Bandage"), inventory, 7);
+    EXPECT_EQ(consumables.CountInSlot, 3);
+
+    quick.UpdateMaxCountInSlot(5);
+    quick.UpdateMaxCountInSlot(-1);
+    quick.Initialize(items::Consumable("Bandage"), 7);
+    EXPECT_EQ(quick.CountInSlot, 5);
+    quick.SetCountInSlot(1);
+    quick.ReduceCountInSlot(2);
+    EXPECT_EQ(quick.CountInSlot, 0);
+    EXPECT_FALSE(quick.pmiItem);
+    EXPECT_FALSE(quick.CountText->GetObject().ActiveSelf());
 }
 
 TEST_F(SlotsTest, AConsumableIsSpentOnlyWhenItTakesEffect) {

@@ -34,7 +34,7 @@ public:
     void Initialize();
     void Show(const BulletModel& bullet);
     void EnableNextSlot();
-    bool NextSlotIsEnable() const { return NextSlot && NextSlot->GetObject().ActiveSelf(); }
+    bool NextSlotIsEnable() const { return NextSlot && NextSlot->GetObject().ActiveInHierarchy(); }
     Ref<AmmoTypeSlot> GetNextSlot() const { return NextSlot; }
     void EnableOutline();
     void DisableOutline();

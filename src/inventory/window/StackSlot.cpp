@@ -29,6 +29,7 @@ void StackSlot::UpdateCountInSlot(InventoryPresenter& inventory, int amount) {
 
 void StackSlot::ClearSlot() {
     ItemImage->Sprite = DefaultItem->Sprite;
+    // An empty slot is nobody's choice, so it loses the mark too.
     Outline->GetObject().SetActive(false);
     SetCount(0);
 }

@@ -46,10 +46,10 @@ Task<> WeaponSlot::HandleItemSwitch(Ref<BaseItem> replaced, Ref<InventoryPresent
         Log::Error("Текущее оружие (Item) не задано!");
         co_return;
     }
-    const std::string path = "LootableItems/Weapons/" + replaced->Name;
-    const auto pickUp = co_await Resources::LoadAsync<LootableItemCollisionZone>(path);
+    const auto pickUp =
+        co_await Resources::LoadAsync<LootableItemCollisionZone>("LootableItems/Weapons/" + replaced->Name);
     if (!pickUp) {
-        Log::Info("<color=red>Не удалось загрузить оружие</color>: {}", path);
+        Log::Info("<color=red>Не удалось загрузить оружие</color>: LootableItems/Weapons/{}", replaced->Name);
         co_return;
     }
     Instantiate(*pickUp, {.position = inventory->View->PlayerTransform->Position()}).Initialize(ShopPresenter, 1);
@@ -83,7 +83,8 @@ void WeaponSlot::ChangeAmmoSlots(Ref<WeaponItem> weapon, InventoryPresenter& inv
             HandleAmmoAction(weapon, inventory, bullet, i).Forget();
         });
     }
-    HighlightSelectedSlot(LoadedTypeIndex(*weapon));
+    // Nothing is marked while the clip has no type.
+    HighlightSelectedSlot(weapon->EquipedBullet ? LoadedTypeIndex(*weapon) : -1);
 }
 
 Ref<AmmoTypeSlot> WeaponSlot::FindAmmoSlot(const BulletModel& bullet) const {
