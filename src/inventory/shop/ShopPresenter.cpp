@@ -171,6 +171,7 @@ void ShopPresenter::RepairItem(Ref<BaseItem> shopItem) {
     costLabel.SetText(fmt::format("{}$", cost));
     if (inventory.Model->Coins() < cost) {
         FlashUpgradeCost(*View);
+        // The level panel is seldom open beside the repair button, so the refused cost flashes too.
         TweenAnimationManager::AnimateTextError(costLabel, {1, 1}, colors::WHITE);
         return;
     }
