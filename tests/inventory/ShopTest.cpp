@@ -4,6 +4,8 @@
 #include "inventory/shop/ScrollViewController.h"
 #include "inventory/shop/ShopCollisionZone.h"
 #include "player/hud/PlayerUIContainer.h"
+#include "player/movement/PlayerAnimationView.h"
+#include "player/vitals/PlayerPresenter.h"
 #include "world/loot/LootableArmor.h"
 
 namespace game {
@@ -147,6 +149,21 @@ TEST_F(ShopTest, LevelsArePaidForUpToTheHighest) {
         Tap("Stats/Close");
     }
     EXPECT_EQ(Inventory().GetMaxWeight(), Item("LeatherJacket").ItemStats->MaxWeight);
+}
+
+TEST_F(ShopTest, AnUpgradeChangesThePaceOfTheHandOnlyForTheWeaponInIt) {
+    StartGame(Saved("ExoArmor", {"GuardPistol", "RiotShotgun"}));
+    const Animator& animator = *Shop().Player->AnimationView->Animator;
+    for (const char* name : {"GuardPistol", "RiotShotgun"})
+        const_cast<BaseItem::Level&>(*Item(name).GetLevelStats(2)).shoot_speed = Item(name).ItemStats->shoot_speed * 2;
+    const float pace = animator.GetFloat("AttackSpeed");
+
+    Shop().UpgradeItem(Item("RiotShotgun"));
+    EXPECT_EQ(Item("RiotShotgun").ItemLevel(), 2);
+    EXPECT_EQ(animator.GetFloat("AttackSpeed"), pace);
+
+    Shop().UpgradeItem(Item("GuardPistol"));
+    EXPECT_FLOAT_EQ(animator.GetFloat("AttackSpeed"), pace / 2);
 }
 
 TEST_F(ShopTest, TheLevelPreviewSetsThePresentDamageBesideTheNextWithTheLoadedRound) {

@@ -1,3 +1,4 @@
+#include "core/TimerManager.h"
 #include "inventory/InventoryTest.h"
 #include "inventory/vending/ShopUpdateSystem.h"
 
@@ -116,6 +117,17 @@ TEST_F(VendingTest, TheStockRefillsOnTimeAlsoWhileTheGameIsClosed) {
     EXPECT_TRUE(isRefilled());
     EXPECT_THAT(First<ShopUpdateSystem>().timerText->GetText(),
                 testing::MatchesRegex(fmt::format("Shop update time: {}m:5[0-9]s", minutes - 1)));
+}
+
+TEST_F(VendingTest, TheCountdownNamesOnlyTheUnitsThatItNeeds) {
+    StartGame();
+    Wait(1.5f);
+    const std::pair<float, const char*> cases[] = {
+        {3725, "Shop update time: 1h:2m:5s"}, {125, "Shop update time: 2m:5s"}, {59.9f, "Shop update time: 59s"}};
+    for (const auto& [left, text] : cases) {
+        Resolve<TimerManager>().SetTimerRemainingTime(ShopUpdateSystem::SHOP_TIMER_KEY, left);
+        EXPECT_EQ(First<ShopUpdateSystem>().GetFormattedRemainingTime(), text);
+    }
 }
 
 TEST_F(VendingTest, ARowThatFailsDoesNotStopTheRestock) {

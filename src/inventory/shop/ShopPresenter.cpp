@@ -12,13 +12,11 @@
 #include "inventory/window/ArmorSlot.h"
 #include "inventory/window/ExchangeAmmoPanel.h"
 #include "inventory/window/WeaponSlot.h"
-#include "player/buffs/PlayerBuffController.h"
 #include "player/hud/PlayerStatsView.h"
 #include "player/items/ArmorItem.h"
 #include "player/items/DefaultItem.h"
 #include "player/items/WeaponItem.h"
 #include "player/movement/AnimationOverrideManager.h"
-#include "player/movement/PlayerAnimationView.h"
 #include "player/vitals/PlayerModel.h"
 #include "player/vitals/PlayerPresenter.h"
 #include "player/weapons/WeaponController.h"
@@ -160,8 +158,9 @@ void ShopPresenter::UpgradeItem(Ref<BaseItem> shopItem) {
 void ShopPresenter::ApplyWeaponLevel(Ref<WeaponItem> weapon) {
     // One that was never used has none saved, and would come back with the new level's full durability.
     SaveData::SaveInt(weapon->Name + SaveKeys::ITEM_DURABILITY, ToInt(weapon->CurrentDurability), true);
-    const float seconds = weapon->ItemStats->shoot_speed / PlayerBuffController::Instance()->ShootSpeedMultiplier;
-    Player->AnimationView->UpdateAttackSpeedAnimation(seconds, weapon->BaseAttackSpeed, weapon->IsRanged());
+    // The hand's pace is the held weapon's; a spare one takes its new pace when it is drawn.
+    WeaponController& hand = Inventory().GetWeaponController();
+    if (hand.Weapon == weapon) hand.UpdateWeaponAttackSpeed();
     if (const auto slot = Inventory().GetSlotWithItem(weapon).As<WeaponSlot>()) slot->InitializeWeaponUI(weapon);
 }
 
@@ -172,6 +171,7 @@ void ShopPresenter::RepairItem(Ref<BaseItem> shopItem) {
     costLabel.SetText(fmt::format("{}$", cost));
     if (inventory.Model->Coins() < cost) {
         FlashUpgradeCost(*View);
+        // The level panel is seldom open beside the repair button, so the refused cost flashes too.
         TweenAnimationManager::AnimateTextError(costLabel, {1, 1}, colors::WHITE);
         return;
     }

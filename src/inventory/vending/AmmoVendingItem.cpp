@@ -38,6 +38,7 @@ Task<> AmmoVendingItem::SupplyWeapons() {
         controller.ReloadByButton = true;
         co_await controller.StartReload(0, 0);
     }
+    UpdateUI();
 }
 
 bool AmmoVendingItem::Feeds(const WeaponSlot& slot) const {

@@ -39,7 +39,7 @@ void PMIVendingItem::EquipPMI() {
     const auto inner = _inventory->GetFirstEmptyPMISlot();
     auto outer = _inventory->GetFirstEmptyPMIOuterSlot();
     if (!outer) outer = _inventory->GetOuterPMISlotWithItem(PMIItem);
-    if (!outer) return;
+    if (!inner || !outer) return;
 
     const int count = std::min(owned, outer->MaxCountInSlot);
     inner->Initialize(PMIItem, *_inventory, count);

@@ -12,14 +12,14 @@ constexpr float START_DELAY_SECONDS = 1;
 // A timer stops itself after its callback, so the next run cannot be started from there.
 constexpr float RESTART_DELAY_SECONDS = 0.2f;
 
-/// False, after an error line, when the step failed.
+/// False, after an error line that ends with the exception's message, when the step failed.
 template <class Step>
 bool Attempt(std::string_view failure, Step step) {
     try {
         step();
         return true;
     } catch (const std::exception& error) {
-        Log::Error("[ShopUpdateSystem]: {}: {}", failure, error.what());
+        Log::Error("{}{}", failure, error.what());
         return false;
     }
 }
@@ -42,7 +42,8 @@ void ShopUpdateSystem::Start() {
 
 void ShopUpdateSystem::Update() {
     if (!timerText || !_timerManager || !_timerManager->IsTimerRunning(SHOP_TIMER_KEY)) return;
-    Attempt("Ошибка при обновлении таймера", [this] { timerText->SetText(GetFormattedRemainingTime()); });
+    Attempt("[ShopUpdateSystem]: Ошибка при обновлении таймера: ",
+            [this] { timerText->SetText(GetFormattedRemainingTime()); });
 }
 
 std::string ShopUpdateSystem::GetFormattedRemainingTime() const {
@@ -57,7 +58,7 @@ std::string ShopUpdateSystem::GetFormattedRemainingTime() const {
 Task<> ShopUpdateSystem::DelayedInitialize(float delay) {
     co_await Delay(delay, DestroyToken());
     if (_timerManager)
-        Attempt("Ошибка при инициализации таймера", [this] { InitializeShopTimer(); });
+        Attempt("[ShopUpdateSystem]: Ошибка при инициализации таймера: ", [this] { InitializeShopTimer(); });
     else
         Log::Warning("[ShopUpdateSystem]: Инициализация отменена или TimerManager не найден");
 }
@@ -84,7 +85,7 @@ void ShopUpdateSystem::OnShopUpdateTimerComplete() {
         return;
     }
     _isUpdatingShop = true;
-    if (Attempt("Ошибка при обновлении магазина", [this] { UpdateAllItems(); }))
+    if (Attempt("[ShopUpdateSystem]: Ошибка при обновлении магазина: ", [this] { UpdateAllItems(); }))
         RestartAfterRestock().Forget();
     else
         _isUpdatingShop = false;
@@ -99,7 +100,9 @@ Task<> ShopUpdateSystem::RestartAfterRestock() {
 void ShopUpdateSystem::UpdateAllItems() {
     if (vendingItems.empty()) Log::Error("[ShopUpdateSystem]: Список товаров не инициализирован");
     for (const auto& row : vendingItems)
-        if (row) Attempt("Ошибка при обновлении товара " + row->ItemName, [&] { row->UpdateItemCount(); });
+        if (row)
+            Attempt("[ShopUpdateSystem]: Ошибка при обновлении товара " + row->ItemName + ": ",
+                    [&] { row->UpdateItemCount(); });
 }
 
 void ShopUpdateSystem::RestartShopTimer() {
@@ -107,7 +110,7 @@ void ShopUpdateSystem::RestartShopTimer() {
         Log::Error("[ShopUpdateSystem]: TimerManager отсутствует при перезапуске таймера");
         return;
     }
-    Attempt("Ошибка при перезапуске таймера", [this] {
+    Attempt("[ShopUpdateSystem]: Ошибка при перезапуске таймера: ", [this] {
         if (!_timerManager->IsTimerRunning(SHOP_TIMER_KEY)) return InitializeShopTimer();
         _timerManager->StopTimer(SHOP_TIMER_KEY);
         InitializeNextFrame().Forget();
