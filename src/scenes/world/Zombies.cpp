@@ -1,5 +1,6 @@
 #include "scenes/world/Zombies.h"
 
+#include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "scenes/game/Effects.h"
@@ -196,6 +197,8 @@ void BuildZombie(Object& object, const std::string& kind, const Data& data) {
     const float mass = ReadPositive(data["mass"]);
     EnemyModel& model = *zombie.Model;
     model.CanBeStunned = !data["armor"];
+    // The developers follow every hit in a debug run.
+    model.DebugHealth = Application::IsDebug();
     model.SaultOnExplosionForce = std::max(1.4f / mass, 1.0f);
     model.SpriteRenderer = view.SpriteRenderer;
     model.Rigidbody = object.Add<Body>(BodySettings{.mass = mass});
