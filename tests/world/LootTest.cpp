@@ -103,6 +103,8 @@ TEST_F(LootTest, BreakingTakesOneUnbrokenHoldOnTheContainerOrTheButton) {
         EXPECT_FALSE(IsShown("Interact"));
     }
     EXPECT_EQ(_emptied, 2);
+    // Though breaking leaves the container with no settings, it has kept its sound for the moment it breaks.
+    EXPECT_TRUE(Heard("world/break_metal"));
 }
 
 TEST_F(LootTest, AThrownPickupIsCollectedOnlyOnceItHasLanded) {
