@@ -1,5 +1,6 @@
 #include "scenes/world/Tower.h"
 
+#include "engine/Application.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "inventory/shop/ShopCollisionZone.h"
@@ -11,6 +12,7 @@
 #include "scenes/world/Zombies.h"
 #include "world/floors/CameraRig.h"
 #include "world/floors/LevelGenerator.h"
+#include "world/floors/PortalConnectionsVisualizer.h"
 #include "world/portals/LiftPortal.h"
 
 namespace game {
@@ -91,6 +93,8 @@ void RegisterWorldTemplates() {
 LevelGenerator& BuildFloors(Object& hero) {
     Corridor& shop = BuildShopRoom(hero);
     auto& generator = Scenes::Create("LevelGenerator").Add<LevelGenerator>(hero);
+    // The developers' build lists the floor's links in the log.
+    generator.GetObject().Add<PortalConnectionsVisualizer>().DebugMode = Application::IsDebug();
     generator.ShopObject = shop;
     for (const Data& row : Data::Load("data/floors.json").Items())
         generator.SpawnConfigs.push_back(ReadSpawnConfig(row));
