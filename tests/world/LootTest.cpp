@@ -154,6 +154,11 @@ TEST_F(LootTest, ConsumablesJoinTheirStackAndStayWhenNoSlotIsFree) {
     DropOnHero("PMI/Bandage");
     EXPECT_EQ(Inventory().GetOuterPMISlot()->CountInSlot, 2);
     EXPECT_EQ(Store::GetInt("BandageEquiped"), 2);
+    // The jersey's slot holds two: a third is owned, but not loaded.
+    DropOnHero("PMI/Bandage");
+    EXPECT_EQ(Inventory().GetOuterPMISlot()->CountInSlot, 2);
+    EXPECT_EQ(Store::GetInt("BandageEquiped"), 2);
+    EXPECT_EQ(Store::GetInt("BandageBuyed"), 3);
     EXPECT_TRUE(DropOnHero("PMI/Medkit"));
 }
 
