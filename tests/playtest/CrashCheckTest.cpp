@@ -5,7 +5,8 @@
 #include <fstream>
 
 // The crash check passes only if the saves that kills leave are sound, and the purchases that it kills in are whole.
-// Here each of its verdicts is shown to fail on a save or a purchase that was broken on purpose.
+// Here its verdicts are shown to fail on a save or a purchase that was broken on purpose. One is not: a purchase that
+// asks for no save cannot be made without changing the shop.
 
 namespace game {
 namespace {
@@ -60,9 +61,12 @@ protected:
         Play("walk Counter\n tap Interact\n wait 0.5\n tap WeaponsTab");
     }
 
+    /// After the shop's own handler.
     static void OnBuy(std::function<void()> handler) {
         Named<TouchArea>(CROWBAR.Button).OnClick.Subscribe(std::move(handler));
     }
+
+    int FramesSinceBuying = -1;
 };
 
 TEST_F(PurchaseCheckTest, PassesAPurchaseThatIsWhole) {
@@ -77,10 +81,9 @@ TEST_F(PurchaseCheckTest, CatchesOneThatTakesTheCoinsWithoutTheGoods) {
 }
 
 TEST_F(PurchaseCheckTest, CatchesOneThatGoesOnInALaterFrame) {
-    int framesSinceBuying = -1;
-    OnBuy([&] { framesSinceBuying = 0; });
-    AfterEachFrame.emplace_back([&] {
-        if (framesSinceBuying >= 0 && ++framesSinceBuying == 3) Store::SetInt("CrowbarItemLevel", 5);
+    OnBuy([this] { FramesSinceBuying = 0; });
+    AfterEachFrame.emplace_back([this] {
+        if (FramesSinceBuying >= 0 && ++FramesSinceBuying == 3) Store::SetInt("CrowbarItemLevel", 5);
     });
     EXPECT_THAT(
         [&] { playtest::Buy(*this, CROWBAR); },
