@@ -48,6 +48,20 @@ TEST_F(VitalsTest, ArmorTakesItsShareAndBreaksAtZero) {
     Player().ReceiveDamage(0);
 }
 
+TEST_F(VitalsTest, ACraftedArmorThatBreaksIsNoLongerCraftedAndGoesFromTheShop) {
+    Wear("CrateArmor");
+    SetKey("CrateArmorCrafted", "CrateArmor");
+    StartGame();
+    auto& crate = SetArmor(1, 1, 5);
+    ASSERT_EQ(crate.Name, "CrateArmor");
+    Player().ReceiveDamage(5);
+    Step(2);
+    EXPECT_TRUE(Inventory().GetEquipedArmor()->IsDefault());
+    EXPECT_FALSE(Store::HasKey("CrateArmorCrafted"));
+    EXPECT_FALSE(Store::HasKey("CrateArmorEquiped"));
+    EXPECT_FALSE(crate.GetObject().ActiveSelf());
+}
+
 TEST_F(VitalsTest, GearThatDropsIsNoLongerOwned) {
     Wear("ExoArmor");
     Carry("Crowbar", 0);
