@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "player/HeroTest.h"
 #include "player/buffs/PMIItem.h"
@@ -112,6 +113,7 @@ TEST_F(VitalsTest, ASliverOfHealthIsSavedAsOneAndARetryStartsFull) {
 TEST_F(VitalsTest, TheDeadStopFiringAndTheRevivedAreSafeForThreeSeconds) {
     CarryGun("StingerSMG", "SmgBall", 20, 0);
     StartGame({{"Coins", 100}});
+    const Color look = Display().GetPlayerSprite()->Color;
     Press("Fire");
     Step(3);
     Player().ReceiveDamage(1e4f);
@@ -129,6 +131,7 @@ TEST_F(VitalsTest, TheDeadStopFiringAndTheRevivedAreSafeForThreeSeconds) {
     EXPECT_FALSE(BlowsLand());
     Wait(0.7f);
     EXPECT_TRUE(BlowsLand());
+    EXPECT_EQ(Display().GetPlayerSprite()->Color, look);
     EXPECT_EQ(Inventory().Model->Coins(), 100);
 }
 
