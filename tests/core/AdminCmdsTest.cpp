@@ -1,6 +1,7 @@
 #include "core/AdminCmds.h"
 
 #include "engine/EngineTest.h"
+#include "engine/FrameSteps.h"
 #include "engine/storage/Store.h"
 #include "engine/ui/Graphics.h"
 
@@ -33,7 +34,8 @@ TEST_F(AdminCmdsTest, EveryFloorChangeIsKeptWithinTheTowerSavedAndAnnounced) {
     AdminCmds::AddStage(99);
     AdminCmds::AddStage(1);
     EXPECT_THAT(floors, testing::ElementsAre(1, 3, 1, 100, 100));
-    EXPECT_TRUE(Store::SavePending());
+    Frames();
+    EXPECT_TRUE(frame::WasSaveAsked());
 }
 
 TEST_F(AdminCmdsTest, TheFloorLabelFlashesOnlyAtAnEndOfTheTower) {

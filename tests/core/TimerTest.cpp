@@ -1,5 +1,6 @@
 #include "core/TimerManager.h"
 #include "engine/EngineTest.h"
+#include "engine/FrameSteps.h"
 #include "engine/storage/Store.h"
 
 namespace game {
@@ -30,7 +31,8 @@ TEST_F(TimerTest, KeepsItsRecordWhileItRunsAndCompletesOnce) {
     Create(60)->Start();
     timers->UpdateTimers(0.5f);
     EXPECT_EQ(Store::GetString("T"), "T," + date + ",60, 59.5");
-    EXPECT_TRUE(Store::SavePending());
+    Frames();
+    EXPECT_TRUE(frame::WasSaveAsked());
 
     timers->ModifyTimerRemainingTime("T", -100);
     timers->UpdateTimers(0.1f);

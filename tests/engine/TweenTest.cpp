@@ -13,6 +13,8 @@ protected:
     std::function<void()> Tell(const char* what) {
         return [=, this] { Told.emplace_back(what); };
     }
+    /// A member of a sequence that takes no time and only calls back.
+    static Tween Call(std::function<void()> callback) { return Sequence().OnComplete(std::move(callback)); }
 
     Object& Box = Scenes::Create("Box");
     Story Told;
@@ -36,9 +38,9 @@ TEST_F(TweenTest, ASequenceRunsItsMembersInOrderHoweverItsTimeIsCut) {
     for (const bool killed : {false, true}) {
         Box.SetPosition({0, 0});
         Sequence sequence;
-        sequence.AppendCallback(Tell("first")).Append(MoveTo(Box, 4, 0.4f).OnComplete(Tell("there")));
+        sequence.Append(Call(Tell("first"))).Append(MoveTo(Box, 4, 0.4f).OnComplete(Tell("there")));
         sequence.Join(Tweens::Scale(Box, {2, 2}, 0.2f)).AppendInterval(0.2f).Append(MoveTo(Box, -4, 0.4f));
-        sequence.AppendCallback(Tell("last")).OnComplete(Tell("done"));
+        sequence.Append(Call(Tell("last"))).OnComplete(Tell("done"));
         EXPECT_FALSE(Tweens::IsTweening(Box));
         if (killed) {
             sequence.Kill(true);
@@ -55,7 +57,7 @@ TEST_F(TweenTest, ASequenceRunsItsMembersInOrderHoweverItsTimeIsCut) {
 
 TEST_F(TweenTest, KillingByTargetCompletesOnlyWhenAskedAndLeavesOthersAlone) {
     Object& other = Scenes::Create("Other");
-    const Tween bystander = MoveTo(other, 1, 9);
+    MoveTo(other, 1, 9);
     MoveTo(Box, 10, 1).OnComplete(Tell("stopped"));
     Seconds(0.5f);
     Tweens::Kill(Box, false);
@@ -68,7 +70,7 @@ TEST_F(TweenTest, KillingByTargetCompletesOnlyWhenAskedAndLeavesOthersAlone) {
     Frames();
     EXPECT_EQ(Box.Position().x, 20);
     EXPECT_EQ(Told, Story{"completed"});
-    EXPECT_TRUE(bystander.IsPlaying());
+    EXPECT_TRUE(Tweens::IsTweening(other));
 }
 
 TEST_F(TweenTest, TweensAndSequencesDieWithAnyTargetAndWakeWhoeverWaits) {
@@ -90,7 +92,7 @@ TEST_F(TweenTest, OnlyTweensOfWhatOutlivesScenesGoOnThroughAPauseAndASceneLoad) 
     kept.KeepAcrossScenes();
     MoveTo(kept, 1, 1).OnComplete(Tell("kept"));
     MoveTo(Box, 1, 1).OnComplete(Tell("box"));
-    Sequence().AppendInterval(0.1f).AppendCallback(Tell("no target"));
+    Sequence().AppendInterval(0.1f).Append(Call(Tell("no target")));
     App->SetGamePaused(true);
     Seconds(0.5f);
     EXPECT_EQ(Box.Position().x, 0);
@@ -103,7 +105,7 @@ TEST_F(TweenTest, OnlyTweensOfWhatOutlivesScenesGoOnThroughAPauseAndASceneLoad) 
 TEST_F(TweenTest, AThrowingTweenOrCallbackCostsOneErrorLine) {
     const auto fail = [](auto...) { throw std::runtime_error("broken"); };
     Tween::Custom(Box, 1, [=]() -> Tween::Apply { return fail; });
-    Sequence().AppendCallback(fail).AppendInterval(0.1f).AppendCallback(Tell("went on"));
+    Sequence().Append(Call(fail)).AppendInterval(0.1f).Append(Call(Tell("went on")));
     Seconds(1);
     EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_EQ(Told, Story{"went on"});

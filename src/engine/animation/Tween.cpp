@@ -187,10 +187,6 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
     return *this;
 }
 
-bool Tween::IsPlaying() const {
-    return _state && _state->IsPlaying();
-}
-
 void Tween::Kill(bool complete) const {
     // A copy, because a callback may assign to this handle.
     if (const auto state = _state) Stop(state, complete);
@@ -221,10 +217,6 @@ Sequence& Sequence::AppendInterval(float seconds) {
     _state->LastAppendedStart = _state->Seconds;
     _state->Seconds += std::max(seconds, 0.0f);
     return *this;
-}
-
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    return Append(Sequence().OnComplete(std::move(callback)));
 }
 
 Sequence& Sequence::SetTarget(const Tracked& target) {

@@ -34,8 +34,6 @@ public:
     Tween SetLoops(int count, Loop loop) const;
     Tween OnComplete(std::function<void()> callback) const;
 
-    /// Neither completed nor killed.
-    bool IsPlaying() const;
     /// With `complete` it jumps to its end first, and its callback runs.
     void Kill(bool complete = false) const;
     /// Ends when the tween has completed or was killed.
@@ -56,7 +54,6 @@ public:
     /// Starts together with the tween appended last.
     Sequence& Join(const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
     /// Lets the whole sequence be found by this target, and die with it.
     Sequence& SetTarget(const Tracked& target);
 };

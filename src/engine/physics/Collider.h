@@ -32,7 +32,6 @@ public:
     Vec2 Size() const { return _settings.size; }
     void SetSize(Vec2 size);
     void SetRadius(float radius) { SetSize({2 * radius, 2 * radius}); }
-    Vec2 Offset() const { return _settings.offset; }
     void SetOffset(Vec2 offset);
     bool IsTrigger() const { return _settings.trigger; }
     void SetTrigger(bool trigger);

@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Hull.h"
 
 namespace engine {
 namespace {

@@ -137,7 +137,7 @@ void PhysicsWorld::Notify(const Contact& contact, Collider& own, Collider& other
         if (!component.IsRunning()) continue;
         Guarded("a contact notice", [&] {
             if (contact.Solid)
-                enter ? component.OnCollisionEnter({own, other}) : component.OnCollisionExit({own, other});
+                enter ? component.OnCollisionEnter({other}) : component.OnCollisionExit({other});
             else
                 enter ? component.OnTriggerEnter(other) : component.OnTriggerExit(other);
         });

@@ -9,9 +9,8 @@ class Collider;
 class Container;
 class Object;
 
-/// Two solid colliders that touch.
+/// Two solid colliders that touch, as seen from the one on the receiving object.
 struct Collision {
-    Collider& Own;
     Collider& Other;
 };
 

@@ -98,10 +98,6 @@ void Save() {
     State().SaveAsked = true;
 }
 
-bool SavePending() {
-    return State().SaveAsked;
-}
-
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;
     for (const auto& entry : State().Entries) keys.push_back(entry.first);

@@ -22,8 +22,6 @@ void DeleteAll();
 
 /// Has all changes written at the end of this frame, in one transaction.
 void Save();
-/// Whether `Save` was called in this frame.
-bool SavePending();
 
 /// Sorted.
 std::vector<std::string> Keys();

@@ -49,10 +49,6 @@ void Button::Click() {
     TouchArea::Click();
 }
 
-float Slider::Value() const {
-    return _value;
-}
-
 void Slider::SetValue(float value) {
     const float before = _value;
     SetValueWithoutNotify(value);

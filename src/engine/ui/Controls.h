@@ -73,7 +73,6 @@ public:
     bool WholeNumbers = false;
     Event<float> OnValueChanged;
 
-    float Value() const;
     /// Kept within the bounds. Raises `OnValueChanged` when the value changes.
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
