@@ -129,7 +129,7 @@ TEST_F(EffectsTest, HitEffectsReturnToTheirPoolAndOneOffsDestroyThemselves) {
     EXPECT_FALSE(Scenes::Find<Particles>());
 }
 
-TEST_F(EffectsTest, ACriticalNumberStandsOutRisesAndComesBackEvenWhenCancelled) {
+TEST_F(EffectsTest, ACriticalNumberStandsOutRisesAndComesBackEvenWhenCancelledOrOnTheNextFloor) {
     auto& manager = LoadHitEffects();
     manager.SpawnTextEffect(HitEffectType::Text, Scenes::Create("Zombie", {5, 0}), 0, "38.5", true).Forget();
     const auto text = Scenes::Find<Text>();
@@ -144,8 +144,15 @@ TEST_F(EffectsTest, ACriticalNumberStandsOutRisesAndComesBackEvenWhenCancelled) 
     EXPECT_FALSE(text->GetObject().ActiveSelf());
 
     manager.SpawnTextEffect(HitEffectType::Text, manager.GetObject(), 0, "MISS", false).Forget();
-    ReloadScene();
-    EXPECT_FALSE(HitEffectsManager::Instance());
+    const auto miss = Scenes::Find<Text>();
+    ASSERT_EQ(miss->GetText(), "MISS");
+    Scenes::LoadNow("Fight");
+    EXPECT_EQ(HitEffectsManager::Instance().Get(), &manager) << "the next floor's manager gives way";
+    Seconds(2.5f);
+    EXPECT_EQ(Scenes::FindAll<HitEffectsManager>().size(), 1);
+    EXPECT_FALSE(miss->GetObject().ActiveSelf());
+    manager.SpawnHitEffect(HitEffectType::Blood, {0, 0});
+    EXPECT_TRUE(Scenes::Find<Particles>());
 }
 
 } // namespace

@@ -64,6 +64,49 @@ TEST_F(InventoryModelTest, GrenadesMayGoBelowZeroAndConsumablesMayNot) {
     EXPECT_TRUE(Logged("[RemovePMI] No entry for 'Medkit'"));
 }
 
+TEST_F(InventoryModelTest, TheDefaultArmorIsWornWhenNoOtherIsAndIsNeverStoredAsWorn) {
+    ArmorItem& jersey = items::AddArmor(Scenes::Create("Jersey"), InventoryModel::DEFAULT_ARMOR_NAME);
+    ArmorItem& vest = items::AddArmor(Scenes::Create("Vest"), "GuardVest");
+    jersey.Initialize();
+    vest.Initialize();
+    vest.CurrentDurability = 12.9f;
+    EXPECT_FALSE(model->GetEquipedArmor());
+    EXPECT_EQ(model->GetMaxArmorDefense(), 0);
+
+    model->AddItem(vest);
+    model->AddItem(jersey);
+    model->AddItem(jersey);
+    EXPECT_EQ(model->GetAllItems().size(), 2);
+    EXPECT_EQ(model->GetEquipedArmor(), Ref<ArmorItem>(jersey));
+    model->EquipArmor(vest);
+    EXPECT_EQ(model->GetCurrentArmorDefense(), 12);
+    EXPECT_EQ(model->GetMaxArmorDefense(), vest.ItemStats->defense);
+
+    // Another object of the default armor's name counts as the default armor.
+    model->EquipArmor(items::AddArmor(Scenes::Create("Copy"), InventoryModel::DEFAULT_ARMOR_NAME));
+    EXPECT_EQ(model->EquipedArmor, Ref<ArmorItem>(vest));
+    model->UnequipArmor();
+    EXPECT_EQ(model->GetEquipedArmor(), Ref<ArmorItem>(jersey));
+}
+
+TEST_F(InventoryModelTest, AnUpgradeIsPaidInWholeCoinsAndOnlyForWhatIsOwnedAndAffordable) {
+    WeaponItem& gun = items::AddWeapon(Scenes::Create("Gun"), "Magnum");
+    gun.Initialize();
+    const_cast<BaseItem::Level&>(*gun.ItemStats).price_level_up = 10.5f;
+    model->SetCoins(100);
+    model->UpgradeItem(gun);
+    EXPECT_EQ(gun.ItemLevel(), 1);
+
+    model->AddItem(gun);
+    model->SetCoins(10);
+    model->UpgradeItem(gun);
+    EXPECT_EQ(gun.ItemLevel(), 1);
+    model->AddCoins(1);
+    model->UpgradeItem(gun);
+    EXPECT_EQ(gun.ItemLevel(), 2);
+    EXPECT_EQ(model->Coins(), 1);
+}
+
 TEST(LabelsTest, AComparedValueIsColouredByItsDirection) {
     EXPECT_EQ(CombineStat(10, 10.00005f), "10.0");
     EXPECT_EQ(CombineStat(10, 12.5f), "<color=#7BC7F3>12.5</color>");

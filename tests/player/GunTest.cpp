@@ -1,5 +1,7 @@
+#include "engine/animation/Animator.h"
 #include "engine/ui/Controls.h"
 #include "player/HeroTest.h"
+#include "player/movement/PlayerAnimationView.h"
 #include "world/zombies/EnemyView.h"
 
 namespace game {
@@ -74,6 +76,17 @@ TEST_F(GunTest, PenetrationIsSpentOnDensityAndWeakensTheBullet) {
     EXPECT_FLOAT_EQ(Harm(queue[0]), 80);
     EXPECT_FLOAT_EQ(Harm(queue[1]), 60);
     EXPECT_FLOAT_EQ(Harm(queue[2]), 0);
+}
+
+TEST_F(GunTest, ASprayFiresWholeFromTheLastRoundAndEmptiesTheClip) {
+    StartWithPistol({.accuracy = 100}, 1);
+    Weapon().AmmoSprayCount = 3;
+    Weapon().AmmoSprayRemove = 5;
+    Weapons().AttackHandler();
+    Step();
+    EXPECT_EQ(Scenes::FindAll<BulletModel>().size(), 3);
+    EXPECT_EQ(Clip(), 0);
+    EXPECT_EQ(Store::GetInt("GuardPistolBulletCount"), 0);
 }
 
 TEST_F(GunTest, TheSpreadFollowsTheAccuracyOrTheFixedAngle) {
@@ -235,6 +248,34 @@ TEST_F(GunTest, AShellRisesAndItsBurstHarmsAllAroundTheHeroToo) {
     Hero().SetPosition(pair[0]->GetObject().Position() - Vec2{1.2f, 0});
     Wait(1);
     EXPECT_LT(Stats().CurrentHealth, 1e5f);
+}
+
+TEST_F(GunTest, ExhaustionSlowsTheWholeHoldOfAGunThatIsNotAutomatic) {
+    StartWithPistol({.accuracy = 100, .ammo = 200});
+    Weapon().SetAmmoInClip(200);
+    Display().TirednessReducePower = 0;
+    // The pace of the attack late in a hold, after the gauge has been emptied in its course.
+    const auto paceOfHold = [this](float tiredness) {
+        Display().UpdateTiredness(tiredness - Display().GetCurrentTiredness());
+        Press("Fire");
+        Wait(0.2f);
+        Display().UpdateTiredness(-100);
+        Wait(1);
+        const float pace = Weapons().View->Animator->GetFloat("AttackSpeed");
+        Release("Fire");
+        Wait(1);
+        return pace;
+    };
+    for (const bool isAuto : {false, true}) {
+        Weapon().IsAuto = isAuto;
+        const float fresh = paceOfHold(0);
+        const float exhausted = paceOfHold(100);
+        if (isAuto)
+            EXPECT_FLOAT_EQ(exhausted, fresh);
+        else
+            EXPECT_LT(exhausted, 0.75f * fresh);
+    }
+    EXPECT_GT(Clip(), 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "player/HeroTest.h"
 #include "player/buffs/PMIItem.h"
@@ -46,6 +47,20 @@ TEST_F(VitalsTest, ArmorTakesItsShareAndBreaksAtZero) {
     EXPECT_EQ(Stats().CurrentHealth, 95);
     ExpectError("You took 0 damage");
     Player().ReceiveDamage(0);
+}
+
+TEST_F(VitalsTest, ACraftedArmorThatBreaksIsNoLongerCraftedAndGoesFromTheShop) {
+    Wear("CrateArmor");
+    SetKey("CrateArmorCrafted", "CrateArmor");
+    StartGame();
+    auto& crate = SetArmor(1, 1, 5);
+    ASSERT_EQ(crate.Name, "CrateArmor");
+    Player().ReceiveDamage(5);
+    Step(2);
+    EXPECT_TRUE(Inventory().GetEquipedArmor()->IsDefault());
+    EXPECT_FALSE(Store::HasKey("CrateArmorCrafted"));
+    EXPECT_FALSE(Store::HasKey("CrateArmorEquiped"));
+    EXPECT_FALSE(crate.GetObject().ActiveSelf());
 }
 
 TEST_F(VitalsTest, GearThatDropsIsNoLongerOwned) {
@@ -98,6 +113,7 @@ TEST_F(VitalsTest, ASliverOfHealthIsSavedAsOneAndARetryStartsFull) {
 TEST_F(VitalsTest, TheDeadStopFiringAndTheRevivedAreSafeForThreeSeconds) {
     CarryGun("StingerSMG", "SmgBall", 20, 0);
     StartGame({{"Coins", 100}});
+    const Color look = Display().GetPlayerSprite()->Color;
     Press("Fire");
     Step(3);
     Player().ReceiveDamage(1e4f);
@@ -115,6 +131,7 @@ TEST_F(VitalsTest, TheDeadStopFiringAndTheRevivedAreSafeForThreeSeconds) {
     EXPECT_FALSE(BlowsLand());
     Wait(0.7f);
     EXPECT_TRUE(BlowsLand());
+    EXPECT_EQ(Display().GetPlayerSprite()->Color, look);
     EXPECT_EQ(Inventory().Model->Coins(), 100);
 }
 

@@ -41,7 +41,11 @@ export async function serveSite(test, headers = {}) {
     response.end(content);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  test.after(() => server.close().closeAllConnections());
+  // Node 18, which Debian 12 has, returns nothing from an HTTP server's close.
+  test.after(() => {
+    server.close();
+    server.closeAllConnections();
+  });
   site.url = `http://127.0.0.1:${server.address().port}${FOLDER}`;
   return site;
 }

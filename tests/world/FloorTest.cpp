@@ -122,6 +122,17 @@ TEST_F(FloorTest, TheEndLiftTakesThePlaceOfTheLastPortalAndAllLinksAreListedOnce
     EXPECT_THAT(types, testing::ElementsAre(Type::Closed, Type::StartEnd, Type::Lift, Type::Lift));
 }
 
+TEST_F(FloorTest, ThePlayerStartsAtTheFirstActiveSpawnPointWhateverTheCaseOfItsName) {
+    LevelGenerator& generator = Generate(1, [](LevelGenerator& generator) {
+        Object& shop = generator.ShopObject->GetObject();
+        for (const auto& child : shop.Children())
+            if (child->Name == "SpawnPoint") child->SetActive(false);
+        shop.AddChild("Corner", {9, 0}).AddChild("left_SPAWNPOINT", {2, 0});
+        shop.AddChild("spawnpoint-later", {20, 0});
+    });
+    EXPECT_NEAR(FindNamed("StandIn").Position().x, generator.ShopObject->GetObject().Position().x + 11, 1e-3f);
+}
+
 TEST_F(FloorTest, BadSettingsCostErrorLinesAndNotTheGame) {
     const auto keep = [](auto predicate) -> Change {
         return [predicate](LevelGenerator& generator) {

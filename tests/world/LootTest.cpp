@@ -1,5 +1,6 @@
 #include "scenes/world/Loot.h"
 
+#include "engine/ui/Input.h"
 #include "inventory/quickbar/PMIOuterSlot.h"
 #include "inventory/quickbar/ThrowingOuterSlot.h"
 #include "inventory/shop/ShopPresenter.h"
@@ -8,6 +9,7 @@
 #include "player/items/WeaponItem.h"
 #include "player/weapons/BaseGrenade.h"
 #include "player/weapons/BulletModel.h"
+#include "playtest/Sight.h"
 #include "scenes/templates/Items.h"
 #include "world/WorldTest.h"
 #include "world/loot/LootContainer.h"
@@ -48,6 +50,16 @@ protected:
         keys.insert({{armor + "Buyed", armor}, {armor + "Equiped", armor}});
         StartGame(keys);
         Hero().SetPosition({7, 0});
+    }
+
+    /// Two quick taps by two fingers, which reach the game in the same frame.
+    void TapTwiceAtOnce(std::string_view name) {
+        const Vec2 point = playtest::RequireTouchPoint(FindNamed(name));
+        for (const int finger : {101, 102}) {
+            Input::Post({finger, TouchPhase::Began, point});
+            Input::Post({finger, TouchPhase::Ended, point});
+        }
+        Step();
     }
 
     int _emptied = 0;
@@ -103,6 +115,8 @@ TEST_F(LootTest, BreakingTakesOneUnbrokenHoldOnTheContainerOrTheButton) {
         EXPECT_FALSE(IsShown("Interact"));
     }
     EXPECT_EQ(_emptied, 2);
+    // Though breaking leaves the container with no settings, it has kept its sound for the moment it breaks.
+    EXPECT_TRUE(Heard("world/break_metal"));
 }
 
 TEST_F(LootTest, AThrownPickupIsCollectedOnlyOnceItHasLanded) {
@@ -140,6 +154,11 @@ TEST_F(LootTest, ConsumablesJoinTheirStackAndStayWhenNoSlotIsFree) {
     DropOnHero("PMI/Bandage");
     EXPECT_EQ(Inventory().GetOuterPMISlot()->CountInSlot, 2);
     EXPECT_EQ(Store::GetInt("BandageEquiped"), 2);
+    // The jersey's slot holds two: a third is owned, but not loaded.
+    DropOnHero("PMI/Bandage");
+    EXPECT_EQ(Inventory().GetOuterPMISlot()->CountInSlot, 2);
+    EXPECT_EQ(Store::GetInt("BandageEquiped"), 2);
+    EXPECT_EQ(Store::GetInt("BandageBuyed"), 3);
     EXPECT_TRUE(DropOnHero("PMI/Medkit"));
 }
 
@@ -163,8 +182,9 @@ TEST_F(LootTest, AnArmorChangesPlacesWithTheWornOneWhichIsNoLongerOwned) {
     for (const auto& [taken, left] : {std::pair("GuardVest", 17), std::pair("GuardVest", 33)}) {
         DropOnHero(fmt::format("Armors/{}", taken)).As<LootableArmor>()->CurrentDurability = 33;
         EXPECT_EQ(TextOf("Interact"), "Press to equip Guard Vest");
-        Tap("Interact");
+        TapTwiceAtOnce("Interact");
         Step(3);
+        ASSERT_EQ(Scenes::FindAll<LootableArmor>().size(), 1);
         EXPECT_EQ(First<LootableArmor>().CurrentDurability, left);
         Destroy(First<LootableArmor>().GetObject());
     }
@@ -199,8 +219,7 @@ TEST_F(LootTest, ASecondCopyOfAGunGivesAClipOfEachUnlockedTypeAndLeavesTheLabelT
                               {"AmmoTypeSlotGuardPistol1", 1}});
     const auto pistol = Resolve<ShopPresenter>().FindItem("GuardPistol").As<WeaponItem>();
     const auto copy = DropOnHero("Weapons/GuardPistol");
-    Tap("Interact");
-    Step();
+    TapTwiceAtOnce("Interact");
 
     std::vector<float> carried;
     for (const auto& type : pistol->BulletTypes) carried.push_back(float(Inventory().GetEquipedBulletCount(type)));

@@ -185,13 +185,18 @@ TEST_F(ZombieTest, NoStunBringsBackOneThatIsDeadForGood) {
     }
 }
 
-TEST_F(ZombieTest, OneThatIsKilledWhileItLiesDoesNotRise) {
-    auto& zombie = SpawnZombie("casual");
-    zombie.ReceiveDamage(1e6f, -1, false);
-    zombie.HandleDeath("Explosion");
-    Wait(10);
-    EXPECT_TRUE(zombie.Model->Stats.Died);
-    EXPECT_TRUE(zombie.View->AnimationIsPlaying("Explosion"));
+TEST_F(ZombieTest, OneThatIsKilledWhileItLiesOrRisesStaysDead) {
+    for (const bool rising : {false, true}) {
+        auto& zombie = SpawnZombie("casual");
+        zombie.ReceiveDamage(1e6f, -1, false);
+        if (rising) Wait(zombie.Model->Stats.ReviveDelay + 0.2f);
+        ASSERT_EQ(zombie.View->AnimationIsPlaying("Raise"), rising);
+        zombie.HandleDeath("Explosion");
+        Wait(10);
+        EXPECT_TRUE(zombie.Model->Stats.Died) << rising;
+        EXPECT_TRUE(zombie.View->AnimationIsPlaying("Explosion")) << rising;
+        EXPECT_FALSE(zombie.Model->BulletTriggerCollider->IsEnabled()) << rising;
+    }
 }
 
 TEST_F(ZombieTest, ArmorCountsOnceBreaksAndIsWholeInTheNextLife) {

@@ -111,12 +111,7 @@ public:
         return finished.Value();
     }
 
-    /// Opens it as the game does. Throws when it is damaged.
-    Snapshot ReadSave() const {
-        const Application application({.savePath = _settings.savePath});
-        if (Store::TakeTrouble()) throw Failure("the save is damaged or cannot be written");
-        return TakeSnapshot();
-    }
+    Snapshot ReadSave() const { return playtest::ReadSave(_settings.savePath); }
 
     /// What has been committed once so many frames are finished.
     const Snapshot& SaveAfter(int frames) const {
@@ -178,10 +173,7 @@ private:
 
 /// True when the save is that of the frame that the child did not finish.
 bool CheckSave(const Session& session, int finished) {
-    const Snapshot save = session.ReadSave();
-    if (save == session.SaveAfter(finished)) return false;
-    if (save == session.SaveAfter(finished + 1)) return true;
-    throw Failure("the save is not what was committed:{}", Differences(session.SaveAfter(finished), save));
+    return IsOfTheUnfinishedFrame(session.ReadSave(), session.SaveAfter(finished), session.SaveAfter(finished + 1));
 }
 
 } // namespace

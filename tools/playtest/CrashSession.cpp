@@ -48,16 +48,6 @@ constexpr const char* FIGHT = R"(
     hold Fire 2
     hold WalkRight 0.8)";
 
-struct Purchase {
-    /// From the open shop to the button, and back.
-    const char* Approach;
-    const char* Button;
-    const char* Leave;
-    /// The key of what is bought.
-    const char* Goods;
-    const char* Currency = "Coins";
-};
-
 constexpr Purchase PURCHASES[] = {
     {"tap WeaponsTab", "Shop/Crowbar/Action", "", "CrowbarBuyed"},
     {"tap ArmorTab", "Shop/LeatherJacket/Action", "", "LeatherJacketBuyed"},
@@ -71,26 +61,6 @@ constexpr Purchase PURCHASES[] = {
      "tap AmmoUpgrade/Close\n tap Stats/Close", "AmmoUpgradeTimerStingerSMGSmgTracer"},
     {"tap CraftTab\n tap CrateArmorRecipe\n tap OpenRecipe", "Stats/Action", "", "CrateArmorCrafted", "PieceCount"},
 };
-
-void Buy(Playthrough& game, const Purchase& purchase) {
-    PlayScript(game, purchase.Approach, purchase.Button);
-    // Leaving some pages starts a reload, whose end would look like a late half of the purchase.
-    game.WaitUntil([gun = Scenes::Find<game::WeaponController>()->Weapon] { return !gun->IsReloading; });
-    game.Press(purchase.Button);
-    const int funds = Store::GetInt(purchase.Currency);
-    Snapshot before = TakeProgress();
-    game.Release(purchase.Button);
-    Snapshot after = TakeProgress();
-
-    if (Store::GetInt(purchase.Currency) >= funds || before[purchase.Goods] == after[purchase.Goods])
-        throw Failure("{} did not trade {} for {} in one frame:{}", purchase.Button, purchase.Currency, purchase.Goods,
-                      Differences(before, after));
-    if (!frame::WasSaveAsked()) throw Failure("{} was not saved", purchase.Button);
-    game.Wait(PURCHASE_SECONDS);
-    if (const Snapshot later = TakeProgress(); later != after)
-        throw Failure("{} went on in a later frame:{}", purchase.Button, Differences(after, later));
-    PlayScript(game, purchase.Leave, purchase.Button);
-}
 
 void Shop(Playthrough& game, std::mt19937_64& chance) {
     std::vector<Purchase> purchases(std::begin(PURCHASES), std::end(PURCHASES));
@@ -126,6 +96,38 @@ std::string Differences(const Snapshot& from, const Snapshot& to) {
         if (valueIn(from, key) != valueIn(to, key))
             text += fmt::format("\n  {}: {} -> {}", key, valueIn(from, key), valueIn(to, key));
     return text;
+}
+
+void Buy(Playthrough& game, const Purchase& purchase) {
+    PlayScript(game, purchase.Approach, purchase.Button);
+    // Leaving some pages starts a reload, whose end would look like a late half of the purchase.
+    game.WaitUntil([gun = Scenes::Find<game::WeaponController>()->Weapon] { return !gun->IsReloading; });
+    game.Press(purchase.Button);
+    const int funds = Store::GetInt(purchase.Currency);
+    Snapshot before = TakeProgress();
+    game.Release(purchase.Button);
+    Snapshot after = TakeProgress();
+
+    if (Store::GetInt(purchase.Currency) >= funds || before[purchase.Goods] == after[purchase.Goods])
+        throw Failure("{} did not trade {} for {} in one frame:{}", purchase.Button, purchase.Currency, purchase.Goods,
+                      Differences(before, after));
+    if (!frame::WasSaveAsked()) throw Failure("{} was not saved", purchase.Button);
+    game.Wait(PURCHASE_SECONDS);
+    if (const Snapshot later = TakeProgress(); later != after)
+        throw Failure("{} went on in a later frame:{}", purchase.Button, Differences(after, later));
+    PlayScript(game, purchase.Leave, purchase.Button);
+}
+
+Snapshot ReadSave(const std::string& path) {
+    const Application application({.savePath = path});
+    if (Store::TakeTrouble()) throw Failure("the save is damaged or cannot be written");
+    return TakeSnapshot();
+}
+
+bool IsOfTheUnfinishedFrame(const Snapshot& save, const Snapshot& committed, const Snapshot& unfinished) {
+    if (save == committed) return false;
+    if (save == unfinished) return true;
+    throw Failure("the save is not what was committed:{}", Differences(committed, save));
 }
 
 void PrepareSession(Playthrough& game) {

@@ -82,7 +82,7 @@ void InventoryModel::UpgradeItem(Ref<BaseItem> item) {
 
 Ref<ArmorItem> InventoryModel::GetDefaultArmor() const {
     for (const auto& item : Items)
-        if (item->Name == ArmorItem::DEFAULT_ARMOR_NAME) return item.As<ArmorItem>();
+        if (item->Name == DEFAULT_ARMOR_NAME) return item.As<ArmorItem>();
     return nullptr;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/Game.h"
+#include "player/items/ArmorItem.h"
 
 #include <map>
 
 namespace game {
 
-class ArmorItem;
 class BaseGrenade;
 class BaseItem;
 class BulletModel;
@@ -28,6 +28,8 @@ public:
     int Key = 0;
     /// Unset while the default armor is worn.
     Ref<ArmorItem> EquipedArmor;
+    /// What is worn when nothing else is, and is never stored as `EquipedArmor`.
+    static constexpr const char* DEFAULT_ARMOR_NAME = ArmorItem::DEFAULT_ARMOR_NAME;
     float MaxAmmoWeight = 60;
 
     int Coins() const { return _coins; }

@@ -27,7 +27,7 @@ void AmmoVendingItem::BuyItem() {
 Task<> AmmoVendingItem::SupplyWeapons() {
     for (const auto& slot : _inventory->GetSlotsActiveBySelf<WeaponSlot>()) {
         const int rounds = std::min(BuyItemCount, _inventory->GetBulletCount(BulletModel));
-        if (!Feeds(*slot) || !_inventory->CanEquipBullets(BulletModel, rounds)) continue;
+        if (!Feeds(*slot, rounds)) continue;
         _inventory->EquipBullets(BulletModel, float(rounds), true);
         _inventory->OuterInventory->UpdateAmmoCount(*_inventory);
         UpdateUI();
@@ -41,13 +41,15 @@ Task<> AmmoVendingItem::SupplyWeapons() {
     UpdateUI();
 }
 
-bool AmmoVendingItem::Feeds(const WeaponSlot& slot) const {
+bool AmmoVendingItem::Feeds(const WeaponSlot& slot, int rounds) const {
     const auto gun = slot.Gun();
     if (!gun || std::find(gun->BulletTypes.begin(), gun->BulletTypes.end(), BulletModel) == gun->BulletTypes.end())
         return false;
     for (const auto& button : slot.AmmoInvSlots) {
-        if (button->Name == BulletModel->Stats->Name && button->GetObject().ActiveSelf()) return true;
-        Log::Info("Слот {} не активирован!", BulletModel->Stats->Name);
+        if (button->Name != BulletModel->Stats->Name || !button->GetObject().ActiveSelf())
+            Log::Info("Слот {} не активирован!", BulletModel->Stats->Name);
+        else if (_inventory->CanEquipBullets(BulletModel, rounds))
+            return true;
     }
     return false;
 }

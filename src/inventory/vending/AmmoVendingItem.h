@@ -20,7 +20,8 @@ public:
 private:
     const std::string& GoodsName() const override;
     Task<> SupplyWeapons();
-    bool Feeds(const WeaponSlot& slot) const;
+    /// Whether the slot's gun takes this ammunition, and has a button of it that has room for the rounds.
+    bool Feeds(const WeaponSlot& slot, int rounds) const;
 };
 
 } // namespace game

@@ -22,7 +22,6 @@ constexpr Vec2 WOUND_OFFSET{0, 1.5f};
 /// No armor outlasts its wearer.
 constexpr float ARMOR_DRAINING_DAMAGE = 10'000'000;
 constexpr int REVIVE_INVINCIBLE_SECONDS = 3;
-constexpr Color REVIVED_COLOR{0.7f, 0.63f, 0.63f, 1};
 constexpr float BLINK_INTERVAL = 0.2f;
 constexpr float BLINK_ALPHA = 0.1f;
 
@@ -44,6 +43,7 @@ PlayerPresenter::PlayerPresenter(PlayerModel& model, PlayerStatsView& statsView,
     model.OnArmorChanged.Subscribe(*this, &PlayerPresenter::UpdateArmorBarUI);
     model.OnDied.Subscribe(*this, &PlayerPresenter::HandleDie);
     View->OnRevivePlayer.Subscribe(*this, &PlayerPresenter::RevivePlayer);
+    if (const auto sprite = View->GetPlayerSprite()) _spriteColor = sprite->Color;
 }
 
 void PlayerPresenter::ReceiveDamage(float damage) {
@@ -106,12 +106,12 @@ Task<> PlayerPresenter::SetInvinsible(int delay) {
     const auto sprite = View->GetPlayerSprite();
     const Finally end([this, &sprite] {
         SetZombieContacts(true);
-        if (sprite) sprite->Color = REVIVED_COLOR;
+        if (sprite) sprite->Color = _spriteColor;
     });
     try {
         SetZombieContacts(false);
         if (sprite) {
-            sprite->Color = REVIVED_COLOR;
+            sprite->Color = _spriteColor;
             TweenAnimationManager::BlinkSprite(sprite, BLINK_INTERVAL, float(delay), BLINK_ALPHA).Forget();
         }
         for (int second = 0; second < delay; ++second) co_await Delay(1, source.Token());

@@ -42,6 +42,8 @@ private:
     const Layer enemyLayer;
     const Layer enemyAttackZoneLayer;
     CancelSource _blinkingCts;
+    /// The hero's own, which the blinking of an invincibility ends on.
+    Color _spriteColor = colors::WHITE;
     int lastUsedWeaponID = 0;
 };
 

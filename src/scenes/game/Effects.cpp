@@ -63,7 +63,7 @@ HitEffectType ReadHitEffectType(const Data& name) {
 }
 
 void RegisterEffects() {
-    EffectsFile().AllowOnly({"pools", "effects"});
+    EffectsFile().AllowOnly({"keepAcrossScenes", "pools", "effects"});
     for (const auto& effect : EffectsFile()["effects"].Members()) {
         Resources::Register(PathOf(effect.first), [bursts = ReadBursts(effect.first)](Object& object) {
             object.Add<Particles>(bursts).SortingOrder = orders::EFFECT;
@@ -80,7 +80,8 @@ void BuildHitEffects() {
     for (const Data& pool : EffectsFile()["pools"].Items()) pools.push_back(ReadPool(pool));
 
     auto& root = Scenes::Create("HitEffects");
-    root.Add<HitEffectsManager>(std::move(pools), ui::WorldCanvas(root, "Texts", orders::FLOATING_TEXT).Get<Canvas>());
+    root.Add<HitEffectsManager>(std::move(pools), ui::WorldCanvas(root, "Texts", orders::FLOATING_TEXT).Get<Canvas>(),
+                                EffectsFile()["keepAcrossScenes"].Bool(false));
 }
 
 Object& SpawnEffect(std::string_view name, Vec2 position, float facing) {

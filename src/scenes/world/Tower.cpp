@@ -1,5 +1,6 @@
 #include "scenes/world/Tower.h"
 
+#include "engine/Application.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "inventory/shop/ShopCollisionZone.h"
@@ -11,6 +12,7 @@
 #include "scenes/world/Zombies.h"
 #include "world/floors/CameraRig.h"
 #include "world/floors/LevelGenerator.h"
+#include "world/floors/PortalConnectionsVisualizer.h"
 #include "world/portals/LiftPortal.h"
 
 namespace game {
@@ -53,16 +55,21 @@ void FurnishShop(Object& room) {
     AddRestOffer(place("RestSpot", plan["restSpot"]), plan["restSpot"]);
 }
 
+float ReadChance(const Data& chance) {
+    if (chance.Float() < 0 || chance.Float() > 1) chance.Fail("has to be from 0 to 1");
+    return chance.Float();
+}
+
 CorridorSpawnConfig ReadSpawnConfig(const Data& row) {
     row.AllowOnly({"floors", "corridors", "corridorChance", "sideCorridors", "sideChance"});
     return {.MinStage = row["floors"].At(0).Int(),
             .MaxStage = row["floors"].At(1).Int(),
             .MinClosedCorridorsPerLevel = row["sideCorridors"].At(0).Int(),
             .MaxClosedCorridorsPerLevel = row["sideCorridors"].At(1).Int(),
-            .ClosedCorridorChance = row["sideChance"].Float(),
+            .ClosedCorridorChance = ReadChance(row["sideChance"]),
             .MinAdditionalCorridorsPerLevel = row["corridors"].At(0).Int(),
             .MaxAdditionalCorridorsPerLevel = row["corridors"].At(1).Int(),
-            .AdditionalCorridorChance = row["corridorChance"].Float()};
+            .AdditionalCorridorChance = ReadChance(row["corridorChance"])};
 }
 
 LevelGenerator::Templates LoadCorridors(std::string_view theme) {
@@ -91,6 +98,8 @@ void RegisterWorldTemplates() {
 LevelGenerator& BuildFloors(Object& hero) {
     Corridor& shop = BuildShopRoom(hero);
     auto& generator = Scenes::Create("LevelGenerator").Add<LevelGenerator>(hero);
+    // The developers' build lists the floor's links in the log.
+    generator.GetObject().Add<PortalConnectionsVisualizer>().DebugMode = Application::IsDebug();
     generator.ShopObject = shop;
     for (const Data& row : Data::Load("data/floors.json").Items())
         generator.SpawnConfigs.push_back(ReadSpawnConfig(row));

@@ -1,5 +1,6 @@
 #include "scenes/world/Zombies.h"
 
+#include "engine/Application.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "scenes/game/Effects.h"
@@ -44,6 +45,17 @@ float ReadPositive(const Data& number) {
     return number.Float();
 }
 
+float ReadNotNegative(const Data& number) {
+    if (number.Float() < 0) number.Fail("cannot be below 0");
+    return number.Float();
+}
+
+float ReadWithin(const Data& number, float least, float most) {
+    if (number.Float() < least || number.Float() > most)
+        number.Fail(fmt::format("has to be from {} to {}", least, most));
+    return number.Float();
+}
+
 EnemyStats ReadStats(const std::string& kind, const Data& data, const Data& body) {
     EnemyStats stats;
     stats.Name = data["name"].String();
@@ -54,12 +66,12 @@ EnemyStats ReadStats(const std::string& kind, const Data& data, const Data& body
     stats.AttackDamage = ReadPositive(data["damage"]);
     stats.AttackRange =
         std::min(body["reach"].Float() - REACH_TO_SPARE, body["width"].Float() / 2 + LONGEST_ATTACK_RANGE);
-    stats.AttackSpeed = ReadPositive(data["attackSeconds"]);
+    stats.AttackSpeed = ReadWithin(data["attackSeconds"], 0.3f, 10);
     stats.Density = data["density"].Float();
     stats.ReviveDelay = data["lieSeconds"].Float();
     stats.ReviveTime = ReadPositive(data["riseSeconds"]);
     stats.StunDuration = data["stunSeconds"].Float();
-    stats.DamageResistance = data["resistance"].Float(0);
+    stats.DamageResistance = data["resistance"] ? ReadNotNegative(data["resistance"]) : 0;
     stats.AttackSound = Sound::Load("zombies/" + kind + "_attack");
     stats.ReviveSound = Sound::Load("zombies/" + kind + "_rise");
     stats.DeathSound = Sound::Load("zombies/" + kind + "_death");
@@ -196,6 +208,8 @@ void BuildZombie(Object& object, const std::string& kind, const Data& data) {
     const float mass = ReadPositive(data["mass"]);
     EnemyModel& model = *zombie.Model;
     model.CanBeStunned = !data["armor"];
+    // The developers follow every hit in a debug run.
+    model.DebugHealth = Application::IsDebug();
     model.SaultOnExplosionForce = std::max(1.4f / mass, 1.0f);
     model.SpriteRenderer = view.SpriteRenderer;
     model.Rigidbody = object.Add<Body>(BodySettings{.mass = mass});

@@ -13,6 +13,9 @@
 namespace game {
 
 Task<> LootableArmor::CollectAsync(Ref<ShopPresenter> presenter, int, CancelSource) {
+    if (_isSwapping) co_return;
+    _isSwapping = true;
+    const Finally swapped([this] { _isSwapping = false; });
     const Ref<InventoryPresenter> inventory = presenter->Inventory();
     const auto newArmor = presenter->FindItem(GetName(true)).As<ArmorItem>();
     if (!newArmor) co_return;

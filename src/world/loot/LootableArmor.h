@@ -15,6 +15,8 @@ public:
 private:
     /// Of the armor that was taken off.
     float savedDurability = 0;
+    /// While the worn armor's pick-up is loading: a second tap then would drop that armor twice.
+    bool _isSwapping = false;
 };
 
 } // namespace game

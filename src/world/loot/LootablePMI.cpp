@@ -30,7 +30,8 @@ void LootablePMI::EquipPMI(InventoryPresenter& inventory) {
     slot->Initialize(PMIitem, inventory, total);
     quickSlot->Initialize(PMIitem, total);
     inventory.AddPMI(PMIitem, Count);
-    SaveData::SaveInt(PMIitem->Name + SaveKeys::EQUIPED_ITEM, holder ? total : quickSlot->CountInSlot, true);
+    // What the slot holds, which its limit may have cut short; the rest is owned, and a restart must not load it.
+    SaveData::SaveInt(PMIitem->Name + SaveKeys::EQUIPED_ITEM, quickSlot->CountInSlot, true);
     Destroy(GetObject());
 }
 

@@ -64,6 +64,7 @@ void Door::SetOpen(bool open) {
         _doorObject->GetObject().SetLocalPosition(open ? OpenPosition : _basePosition);
     }
     IsOpen = open;
+    // A lattice's clips only move its picture, so its block follows the state as a side door's does.
     BlockCollider->SetEnabled(!open);
     for (const auto& trigger : _triggers) trigger->SetEnabled(!open);
     ClickButton->GetObject().SetActive(!open);

@@ -36,6 +36,7 @@ void IdleState::UpdateState(EnemyStateMachine& machine) {
 }
 
 void ChaseState::ExitState(EnemyStateMachine& machine) {
+    // Only the chase sets the walk, so a zombie that stopped chasing would otherwise walk on the spot.
     machine.Presenter->View->PlayMovementAnimation(0);
 }
 
@@ -128,6 +129,7 @@ void ReviveState::EnterState(EnemyStateMachine& machine) {
 }
 
 void ReviveState::ExitState(EnemyStateMachine& machine) {
+    // Killed while it was getting up: it stays down.
     if (machine.Presenter->Model->Stats.Died) return;
     machine.Presenter->Model->RefreshStats(true, true);
     machine.Presenter->ChangePhysics(true);
