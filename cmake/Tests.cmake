@@ -55,3 +55,5 @@ foreach(script ${scripts})
     add_test(NAME play.${name} COMMAND playtest run "${script}")
     set_tests_properties(play.${name} PROPERTIES TIMEOUT ${TEST_SECONDS})
 endforeach()
+
+add_test(NAME deadlift.options COMMAND tests/deadlift.sh $<TARGET_FILE:deadlift> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
