@@ -40,6 +40,8 @@ add_test(NAME playtest.assets COMMAND playtest assets)
 add_test(NAME playtest.monkey COMMAND playtest monkey --minutes 6)
 set_tests_properties(playtest.monkey PROPERTIES TIMEOUT ${TEST_SECONDS})
 add_test(NAME playtest.crash COMMAND playtest crash --kills 20)
+# A picture of the path of every shell that flies in an arc.
+add_test(NAME playtest.arcs COMMAND playtest gallery gallery/arcs --only arcs)
 foreach(size 1600x720 1280x720 1024x768)
     add_test(NAME playtest.screens_${size} COMMAND playtest gallery gallery/${size} --only screens --size ${size})
 endforeach()

@@ -32,7 +32,7 @@ public:
         auto& gallery = Add("gallery", "Write pictures of all that the game shows",
                             [this](auto& game, auto& report) { MakeGallery(game, _path, _only, report); });
         gallery.add_option("DIR", _path, "Where they go")->required();
-        gallery.add_option("--only", _only, "One set of pictures: screens, corridors, rigs or arcs");
+        gallery.add_option("--only", _only, "One set of pictures: screens, fights, cast, corridors, rigs or arcs");
 
         auto& monkey = Add("monkey", "Play at random, and check what must always hold",
                            [this](auto& game, auto& report) { RunMonkey(game, _minutes, _scripts, report); });
