@@ -88,4 +88,10 @@ sed -i 's|"url":"pages/credits.html"|"url":7|' "$work/game/assets/data/menu.json
 play
 expect 1 "data/menu.json: link.url: must be a string"
 
+what="a sheet of pictures cut short"
+copy
+head -c 1000 "$(dirname "$game")/assets/sprites/hero0.page" >"$work/game/assets/sprites/hero0.page"
+play
+expect 1 "sprites/hero0.page: is cut short"
+
 ((failures == 0))
