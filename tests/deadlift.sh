@@ -18,7 +18,7 @@ fail() {
 run() {
     ALSOFT_DRIVERS=none timeout 5 "$@" >"$work/out" 2>"$work/err"
     code=$?
-    errors=$(grep -v '^warning: \|^\[\|^Run with --help\|XDG_RUNTIME_DIR' "$work/err")
+    errors=$(grep -v '^warning: \|^\[\|^Run with --help' "$work/err")
 }
 
 expect() { # CODE PATTERN: the exit code, and the one error line that has to come
@@ -51,7 +51,9 @@ run "$game" --save
 expect 2 "--save"
 
 what="no display"
-run env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --save "$work/save.db"
+# As on a desktop, there is a folder for the display's sockets, or its library would complain as well.
+mkdir -m 700 "$work/run"
+run env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work/run" "$game" --save "$work/save.db"
 expect 1 "no display"
 
 # The assets lie beside the program, so each case has a copy of both.
