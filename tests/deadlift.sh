@@ -17,7 +17,8 @@ fail() {
 # few seconds, with the code 124. Under the sanitizers, the graphics drivers that a window loads leave memory behind
 # that is theirs; the game's own leaks are looked for by the other tests.
 run() {
-    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ALSOFT_DRIVERS=none timeout 5 "$@" >"$work/out" 2>"$work/err"
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ALSOFT_DRIVERS=none \
+        timeout 5 "$@" >"$work/out" 2>"$work/err"
     code=$?
     errors=$(grep -v '^warning: \|^\[\|^Run with --help' "$work/err")
 }
