@@ -46,7 +46,8 @@ TEST_F(PoolTest, ZombiesComeInBatchesAndAnEmptyBatchIsAnError) {
 
     pool.Clear();
     batch.clear();
-    EXPECT_THROW(pool.Get(), std::runtime_error);
+    EXPECT_THAT([&] { pool.Get(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("nothing to hand out")));
 }
 
 TEST_F(PoolTest, ChancesAreWeightsForAnIndexAndPercentagesForAnItem) {

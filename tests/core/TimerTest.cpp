@@ -3,10 +3,17 @@
 #include "engine/FrameSteps.h"
 #include "engine/storage/Store.h"
 
+#include <locale>
+
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// A number format with a decimal comma, as on many a phone.
+struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
 
 class TimerTest : public EngineTest {
 protected:
@@ -28,8 +35,10 @@ protected:
 };
 
 TEST_F(TimerTest, KeepsItsRecordWhileItRunsAndCompletesOnce) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
     Create(60)->Start();
     timers->UpdateTimers(0.5f);
+    std::locale::global(before);
     EXPECT_EQ(Store::GetString("T"), "T," + date + ",60, 59.5");
     Frames();
     EXPECT_TRUE(frame::WasSaveAsked());

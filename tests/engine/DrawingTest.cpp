@@ -3,6 +3,7 @@
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Trail.h"
 
 namespace engine {
 namespace {
@@ -110,6 +111,27 @@ TEST_F(DrawingTest, APooledEffectBurstsWhereItWasPutAfterBeingEnabled) {
     }
     Seconds(0.6f);
     EXPECT_EQ(AreaDrawn(), 0);
+}
+
+TEST_F(DrawingTest, ATrailIsAsLongAtAnyFrameRateAndAPooledOneForgetsWhereItWas) {
+    constexpr float SPEED = 20, SECONDS = 0.1f, WIDTH = 0.1f;
+    for (const float frame : {1 / 24.0f, 1 / 60.0f, 1 / 144.0f}) {
+        Object& bullet = Scenes::Create("Bullet");
+        auto& trail = bullet.Add<Trail>(TrailSettings{.sprite = White, .seconds = SECONDS, .width = WIDTH});
+        for (int i = 0; i * frame < 0.5f; ++i) {
+            bullet.SetPosition({SPEED * frame * float(i), 0});
+            Frames(1, frame);
+        }
+        EXPECT_NEAR(trail.Bounds().Size().x, SPEED * SECONDS + WIDTH, 0.02f) << frame;
+        EXPECT_GT(AreaDrawn(), 0);
+
+        bullet.SetActive(false);
+        bullet.SetActive(true);
+        bullet.SetPosition({-50, 0});
+        Frames(1, frame);
+        EXPECT_LT(trail.Bounds().Size().x, 2 * WIDTH) << frame;
+        Destroy(bullet);
+    }
 }
 
 TEST_F(DrawingTest, AShakeMovesOnlyThePictureAndRingsOut) {

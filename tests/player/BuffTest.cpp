@@ -155,6 +155,15 @@ TEST_F(BuffTest, BuffsComeBackAfterARestartWithTheirTimeAndIconsPastABadRecord) 
     EXPECT_EQ(Buffs().AccuracyMultiplier, 0.5f);
 }
 
+TEST_F(BuffTest, APhoneThatPutsTheGameAwaySavesTheTimeLeft) {
+    Pill("Aim", 60).Use();
+    Wait(20.5f);
+    Away(0);
+    const std::string id = Buffs().ActiveBuffs().at(0)->UniqueId;
+    const Data saved = Data::Parse(Store::GetString(PlayerBuffController::RecordKey(id)), "the record");
+    EXPECT_NEAR(saved["RemainingTime"].Float(), 40, 1);
+}
+
 TEST_F(BuffTest, ABuffThatKillsOrEndsAfterDeathTakesOneToll) {
     Inventory().SetCoins(100);
     Pill("Lingering", 5).Use();

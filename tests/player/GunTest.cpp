@@ -190,7 +190,10 @@ TEST_F(GunTest, AChangeOfWeaponEndsTheReloadOfTheWeaponThatBeganIt) {
 }
 
 TEST_F(GunTest, AGunThatWasNeverLoadedLoadsAndFires) {
+    Wear("GuardVest");
     Carry("Magnum");
+    // Restored after the gun with no saved type, so it comes back only if the restore goes on past that gun.
+    CarryGun("Marksman", "MatchRound", 2, 0, 1);
     StartGame({{"MagnumBulletCount", 0}, {"MagnumLeadInventoryEquipedBulletCount", 2}});
     Tap("Fire");
     ASSERT_TRUE(WaitUntil([] { return !Weapon().IsReloading; }));
@@ -198,6 +201,11 @@ TEST_F(GunTest, AGunThatWasNeverLoadedLoadsAndFires) {
     Wait(0.1f);
     EXPECT_EQ(TextOf("AmmoCount"), "1/0");
     EXPECT_EQ(Scenes::FindAll<BulletModel>().size(), 1);
+
+    Tap("QuickWeapon1");
+    Wait(1);
+    EXPECT_EQ(Weapon().Name, "Marksman");
+    EXPECT_EQ(TextOf("AmmoCount"), "2/0");
 }
 
 TEST_F(GunTest, ARoundOfTheOldTypeThatComesBackRenewsThePoolAndThatShotIsLost) {

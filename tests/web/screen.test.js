@@ -105,7 +105,7 @@ test("the game waits out a lost WebGL context and draws again", async (t) => {
   assert.deepEqual(phone.errors, []);
 });
 
-test("sound starts at the first touch, and stops while the page is hidden", async (t) => {
+test("the menu shows its version, and sound starts at the first touch and stops while hidden", async (t) => {
   const phone = await newPhone(t);
   await phone.page.addInitScript(() => {
     const connect = AudioNode.prototype.connect;
@@ -120,6 +120,7 @@ test("sound starts at the first touch, and stops while the page is hidden", asyn
     return ear.context.state === "running" && samples.some((sample) => Math.abs(sample) > 0.01);
   };
   await phone.openMenu();
+  assert.match(await phone.run(() => deadlift.text("Version")), /^Vers: \d+\.\d+\.\d+/);
   assert.equal(await phone.run(() => ear.context.state), "suspended");
 
   await phone.press("sky", { x: 100, y: 200 });
