@@ -37,6 +37,7 @@ foreach(folder ${folders})
 endforeach()
 
 add_test(NAME playtest.assets COMMAND playtest assets)
+add_test(NAME playtest.assets_faults COMMAND bash ${CMAKE_SOURCE_DIR}/tests/playtest/faulty-assets.sh $<TARGET_FILE:playtest>)
 add_test(NAME playtest.monkey COMMAND playtest monkey --minutes 6)
 set_tests_properties(playtest.monkey PROPERTIES TIMEOUT ${TEST_SECONDS})
 add_test(NAME playtest.crash COMMAND playtest crash --kills 20)

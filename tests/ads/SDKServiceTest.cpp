@@ -32,7 +32,18 @@ protected:
     Story story;
 };
 
+/// Hears the pause notice.
+struct PauseWatch final : Component {
+    explicit PauseWatch(Story& heard) : Heard(heard) {}
+    void OnApplicationPause(bool paused) override { Heard.push_back(paused ? "paused" : "resumed"); }
+    Story& Heard;
+};
+
 TEST_F(SDKServiceTest, AnAdPausesTheGameOutlastsASceneLoadAndIsLoadedAgain) {
+    Story notices;
+    Object& watch = Scenes::Create("Watch");
+    watch.Add<PauseWatch>(notices);
+    watch.KeepAcrossScenes();
     Service->ShowRewardedVideo("too early");
     Seconds(LOAD_SECONDS);
     EXPECT_TRUE(Service->SDKIsInitialize());
@@ -41,9 +52,11 @@ TEST_F(SDKServiceTest, AnAdPausesTheGameOutlastsASceneLoadAndIsLoadedAgain) {
     ReloadScene();
     Seconds(1);
     EXPECT_TRUE(App->IsGamePaused());
+    EXPECT_EQ(Time::Scale(), 1);
     Seconds(WATCH_SECONDS - 1);
     EXPECT_FALSE(App->IsGamePaused());
     EXPECT_THAT(story, ElementsAre("failed", "completed", "closed"));
+    EXPECT_THAT(notices, ElementsAre("paused", "resumed"));
 
     EXPECT_FALSE(Service->CanShowReward());
     Seconds(LOAD_SECONDS);

@@ -157,3 +157,22 @@ test("where storage is refused, the game says so and plays on", async (t) => {
   await takeTheStick(phone);
   assert.deepEqual(phone.errors, []);
 });
+
+test("a watched advertisement pays at the stand, and its analytics go to the console", async (t) => {
+  const phone = await newPhone(t, { lockStep: true });
+  const printed = [];
+  phone.page.on("console", (message) => printed.push(message.text()));
+  await startWith(phone, { Stage: 7, Coins: 1 });
+  await enterGame(phone);
+  const side = await phone.run(() => (deadlift.position("CoinStand").x < deadlift.hero().x ? "WalkLeft" : "WalkRight"));
+  await walk(phone, side, () => deadlift.touchPoint("CoinOffer"));
+  await phone.play(1);
+  await phone.tap("CoinOffer");
+  await phone.until(() => deadlift.shown("AdCard"));
+  await phone.shot("advertisement");
+  await phone.until(() => !deadlift.shown("AdCard"));
+  await phone.until(() => Number(deadlift.saved("Coins")) > 7);
+  const impressions = printed.filter((line) => line.startsWith('analytics.jsonl: {"event":"ad_impression"'));
+  assert.equal(impressions.length, 1, printed.join("\n"));
+  assert.deepEqual(phone.errors, []);
+});

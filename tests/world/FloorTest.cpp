@@ -95,6 +95,17 @@ TEST_F(FloorTest, TheThemesTakeTurns) {
         EXPECT_EQ(Generate(stage).LevelType(), theme) << stage;
 }
 
+TEST_F(FloorTest, EachVisitBuildsTheFloorAnew) {
+    std::set<std::string> floors;
+    for (int visit = 0; visit < 4; ++visit) {
+        std::string corridors;
+        for (const auto& corridor : Generate(3).GetLevelContainer().GetAllInChildren<Corridor>())
+            corridors += corridor->GetObject().Name + " ";
+        floors.insert(corridors);
+    }
+    EXPECT_GT(floors.size(), 1u);
+}
+
 TEST_F(FloorTest, TheSettingsAndTheRollsShapeTheFloor) {
     const auto config = [](int leastSide, int mostSide, float sideChance, int more, float chance) {
         return Only({1, 1, leastSide, mostSide, sideChance, more, more, chance});
