@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ads/AdType.h"
+#include "ads/Placement.h"
 #include "core/Game.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -16,8 +18,11 @@ public:
     /// True when the reward was earned. A request of its own that could not be shown ends with false.
     Event<bool> OnShowFullVideo;
 
+    /// The names that a trigger's placement is chosen from.
+    static std::vector<std::string> GetPlacement() { return Placement::GetPlacement(); }
+
 protected:
-    /// `placement` is one of `Placement`.
+    /// `placement` is one of `GetPlacement()`.
     explicit RewardTrigger(std::string placement);
 
     void OnEnable() override;

@@ -178,6 +178,60 @@ TEST_F(ShopTest, TheLevelPreviewSetsThePresentDamageBesideTheNextWithTheLoadedRo
     EXPECT_EQ(Preview().uDamage->GetText(), "<color=#7BC7F3>12.5</color>");
 }
 
+TEST_F(ShopTest, TheLevelPreviewShowsTheRowsAndCaptionsOfEachKindOfItem) {
+    StartGame(Saved("LeatherJacket", {"GuardPistol", "Crowbar"}));
+    BaseItem& jacket = Item("LeatherJacket");
+    while (jacket.ItemLevel() < jacket.GetMaxLevel()) jacket.Upgrade();
+
+    using Rows = std::vector<Ref<Text> AmmoUpgradePanel::*>;
+    using P = AmmoUpgradePanel;
+    const struct {
+        const char *page, *name, *dps, *damage, *tiredness;
+        Rows shown, hidden;
+    } cases[] = {
+        {"Weapons",
+         "GuardPistol",
+         "DPS<i><size=28>excluding chambered round</size></i>",
+         "Bullet Damage",
+         "Tirendess",
+         {&P::Ammo, &P::ShotSpeed, &P::ReloadTime, &P::Penetration, &P::Pushing, &P::Durability, &P::KillChance},
+         {&P::Capture, &P::HitSpeed, &P::Range}},
+        {"Weapons",
+         "Crowbar",
+         "Damage per second",
+         "Melee Damage",
+         "Tirendess",
+         {&P::Capture, &P::HitSpeed, &P::Range, &P::Durability, &P::KillChance},
+         {&P::Ammo, &P::ShotSpeed, &P::ReloadTime, &P::Penetration, &P::Pushing}},
+        {"Armor",
+         "LeatherJacket",
+         "Defense",
+         "Health resist",
+         "Throwing slots",
+         {&P::Ammo, &P::ShotSpeed, &P::ReloadTime},
+         {&P::Penetration, &P::Pushing, &P::Durability, &P::KillChance, &P::Capture, &P::HitSpeed, &P::Range}},
+    };
+    const auto rowShown = [](Ref<Text> P::*label) { return (Preview().*label)->GetObject().Parent()->ActiveSelf(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenShop(c.page);
+        OpenLevelPreview(c.name);
+        const AmmoUpgradePanel& preview = Preview();
+        EXPECT_EQ(preview.PanelTitle->GetText(),
+                  fmt::format("{}\nCurrent level: {}", c.name, Item(c.name).ItemLevel()));
+        EXPECT_EQ(preview.DPSText->GetText(), c.dps);
+        EXPECT_EQ(preview.DamageText->GetText(), c.damage);
+        EXPECT_EQ(preview.TirednessText->GetText(), c.tiredness);
+        for (const auto label : c.shown) EXPECT_TRUE(rowShown(label));
+        for (const auto label : c.hidden) EXPECT_FALSE(rowShown(label));
+        Tap("LevelUpgrade/Close");
+        Tap("Stats/Close");
+    }
+    // At the highest level the next one is the present one.
+    EXPECT_EQ(Preview().UpgradeCost->GetText(), "Max. Level");
+    EXPECT_EQ(Preview().uDPS->GetText(), fmt::format("{:.1f}", float(jacket.ItemStats->defense)));
+}
+
 TEST_F(ShopTest, AGunsFiguresIncludeTheSelectedAmmunitionAndLeadToItsRow) {
     StartGame(Saved("", {"GuardPistol"}, {{"AmmoTypeSlotGuardPistol1", 1}}));
     Figures(Item("GuardPistol")).damage = 10;
