@@ -193,6 +193,8 @@ TEST_F(SlotsTest, ASwapLocksOutOtherSwapsAndGrenadesForHalfASecond) {
     Tap("QuickWeapon2");
     Tap("QuickWeapon1");
     EXPECT_THAT(Weapons(), ElementsAre("FireAxe", "Machete", "Crowbar"));
+    EXPECT_EQ(Store::GetString("0SavedInventorySlot"), "FireAxe");
+    EXPECT_EQ(Store::GetString("2SavedInventorySlot"), "Crowbar");
     EXPECT_FALSE(Inventory().GetOuterGrenadeSlot()->SlotButton->Interactable);
     Wait(0.5f);
     EXPECT_TRUE(Inventory().GetOuterGrenadeSlot()->SlotButton->Interactable);
