@@ -40,6 +40,13 @@ TEST_F(InventoryModelTest, CarriedRoundsMayReachTheAllowanceButNotPassIt) {
     model->EquipBullets(round, 120, true);
     EXPECT_EQ(Store::GetInt("PistolBallInventoryEquipedBulletCount"), 120);
     EXPECT_EQ(Store::GetInt("PistolBallRemainingItemInInventory"), 80);
+
+    // The allowance is checked for whole rounds, and the part of a round is carried too.
+    model->UnequipBullets(round, 1, false);
+    model->EquipBullets(round, 1.7f, true);
+    EXPECT_FLOAT_EQ(model->GetEquippedWeight(), 60.35f);
+    EXPECT_EQ(model->GetBulletCount(round), 79);
+    EXPECT_EQ(Store::GetInt("PistolBallInventoryEquipedBulletCount"), 120);
 }
 
 TEST_F(InventoryModelTest, OnlyWholeRoundsThatAreThereCanBeTaken) {
@@ -55,6 +62,9 @@ TEST_F(InventoryModelTest, GrenadesMayGoBelowZeroAndConsumablesMayNot) {
     model->AddGrenade(items::Grenade("PipeBomb"), 1);
     model->RemoveGrenade(items::Grenade("PipeBomb"), 3);
     EXPECT_EQ(Store::GetInt("PipeBombBuyed"), -2);
+    model->RemoveGrenade(items::Grenade("FragGrenade"), 1);
+    EXPECT_EQ(Store::GetInt("FragGrenadeBuyed", -1), 0);
+    EXPECT_FALSE(model->ContainsGrenade(items::Grenade("FragGrenade")));
 
     model->AddPMI(items::Consumable("Medkit"), 1);
     model->RemovePMI(items::Consumable("Medkit"), 3);

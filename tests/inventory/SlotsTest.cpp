@@ -1,4 +1,5 @@
 #include "inventory/InventoryTest.h"
+#include "inventory/Labels.h"
 #include "inventory/window/ExchangeAmmoPanel.h"
 #include "player/movement/PlayerAnimationView.h"
 #include "player/vitals/PlayerModel.h"
@@ -59,6 +60,22 @@ TEST_F(SlotsTest, SwitchingTypesKeepsEveryRoundAndEachButtonsOwnCount) {
     EXPECT_EQ(Slot(0).AmmoInvSlots[0]->AmmoCountText->GetText(), "8");
     EXPECT_EQ(Slot(0).AmmoInvSlots[1]->AmmoCountText->GetText(), "9");
     EXPECT_FALSE(Slot(0).AmmoInvSlots[2]->GetObject().ActiveSelf());
+}
+
+TEST_F(SlotsTest, RoundsThatComeWhileTheWindowIsClosedShowOnceItOpens) {
+    StartWithPistol({"GuardPistol"}, 30);
+    const Text& count = *Slot(0).AmmoInvSlots[0]->AmmoCountText;
+    const Text& weight = *Inventory().View->GetOccupiedAmmoText();
+    Tap("Inventory/Close");
+    Inventory().EquipBullets(items::Bullet("PistolBall"), 10, false);
+    Inventory().UpdateAmmoUIInSlots();
+    EXPECT_EQ(count.GetText(), "30");
+    const std::string before = weight.GetText();
+
+    Tap("Backpack");
+    EXPECT_EQ(count.GetText(), "40");
+    EXPECT_NE(weight.GetText(), before);
+    EXPECT_EQ(weight.GetText(), WeightText(Inventory().GetEquippedWeight(), Inventory().GetMaxWeight()));
 }
 
 TEST_F(SlotsTest, AReloadThatIsCutShortLoadsNothing) {
@@ -176,6 +193,8 @@ TEST_F(SlotsTest, ASwapLocksOutOtherSwapsAndGrenadesForHalfASecond) {
     Tap("QuickWeapon2");
     Tap("QuickWeapon1");
     EXPECT_THAT(Weapons(), ElementsAre("FireAxe", "Machete", "Crowbar"));
+    EXPECT_EQ(Store::GetString("0SavedInventorySlot"), "FireAxe");
+    EXPECT_EQ(Store::GetString("2SavedInventorySlot"), "Crowbar");
     EXPECT_FALSE(Inventory().GetOuterGrenadeSlot()->SlotButton->Interactable);
     Wait(0.5f);
     EXPECT_TRUE(Inventory().GetOuterGrenadeSlot()->SlotButton->Interactable);

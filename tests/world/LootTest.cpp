@@ -5,6 +5,7 @@
 #include "inventory/quickbar/ThrowingOuterSlot.h"
 #include "inventory/shop/ShopPresenter.h"
 #include "inventory/window/GrenadeSlot.h"
+#include "player/hud/PlayerStatsView.h"
 #include "player/items/ArmorItem.h"
 #include "player/items/WeaponItem.h"
 #include "player/weapons/BaseGrenade.h"
@@ -131,8 +132,14 @@ TEST_F(LootTest, AThrownPickupIsCollectedOnlyOnceItHasLanded) {
 
 TEST_F(LootTest, ASecondKeycardStaysAndARationIsEatenOneAtATime) {
     StartGame();
+    const Image& tint = *Resolve<PlayerStatsView>().GetKeycardImage();
+    const float dimmed = tint.Color.A;
     EXPECT_FALSE(DropOnHero("Keycard", 3));
+    EXPECT_EQ(Inventory().Model->Key, 1);
+    EXPECT_GT(tint.Color.A, dimmed);
     EXPECT_TRUE(DropOnHero("Keycard"));
+    Inventory().RemoveKey();
+    EXPECT_EQ(tint.Color.A, dimmed);
 
     const auto rations = DropOnHero("PMI/Ration", 2);
     EXPECT_EQ(rations->Count, 1);
