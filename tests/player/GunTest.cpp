@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Controls.h"
 #include "player/HeroTest.h"
 #include "player/movement/PlayerAnimationView.h"
@@ -76,6 +77,19 @@ TEST_F(GunTest, PenetrationIsSpentOnDensityAndWeakensTheBullet) {
     EXPECT_FLOAT_EQ(Harm(queue[0]), 80);
     EXPECT_FLOAT_EQ(Harm(queue[1]), 60);
     EXPECT_FLOAT_EQ(Harm(queue[2]), 0);
+}
+
+TEST_F(GunTest, ABulletFliesOnPastTheDeadTheBlindAndAMiss) {
+    StartWithPistol({.damage = 10, .accuracy = 80});
+    const Ref<EnemyPresenter> dead = SpawnDummy({.distance = 2}), blind = SpawnDummy({.distance = 3}),
+                              missed = SpawnDummy({.distance = 4}), hit = SpawnDummy({.distance = 5});
+    dead->Model->Stats.Died = true;
+    blind->Model->Stats.DetectionRange = {0, 0};
+    // With no penetration it stops at the first zombie that it harms.
+    Fire({90, 0, 50});
+    for (const auto& zombie : {dead, blind, missed}) EXPECT_EQ(Harm(zombie), 0);
+    EXPECT_FLOAT_EQ(Harm(hit), 10);
+    EXPECT_TRUE(Scenes::FindAll<BulletModel>().empty());
 }
 
 TEST_F(GunTest, ASprayFiresWholeFromTheLastRoundAndEmptiesTheClip) {
@@ -256,6 +270,41 @@ TEST_F(GunTest, AShellRisesAndItsBurstHarmsAllAroundTheHeroToo) {
     Hero().SetPosition(pair[0]->GetObject().Position() - Vec2{1.2f, 0});
     Wait(1);
     EXPECT_LT(Stats().CurrentHealth, 1e5f);
+}
+
+TEST_F(GunTest, AShellPassesTheDeadAndFliesOnAtAFixedStepPastItsArc) {
+    CarryGun("Launcher", "FragShell", 1, 0);
+    StartGame();
+    const auto dead = SpawnDummy({.distance = 3});
+    dead->Model->Stats.Died = true;
+    Random::Dictate({0});
+    Weapons().AttackHandler();
+    ASSERT_TRUE(WaitUntil([] { return bool(Scenes::Find<BulletModel>()); }, 1));
+    const auto& shell = *Scenes::Find<BulletModel>();
+    const Vec2 muzzle = Weapon().ActionPoint->Position();
+    float peak = muzzle.y;
+    while (std::abs(shell.GetObject().Position().x - muzzle.x) < shell.ArcDistance) {
+        peak = std::max(peak, shell.GetObject().Position().y);
+        Step();
+        ASSERT_TRUE(shell.GetObject().ActiveInHierarchy()) << "it burst";
+    }
+    EXPECT_NEAR(peak, muzzle.y + shell.ArcHeight, 0.05f);
+    EXPECT_EQ(Harm(dead), 0);
+    // From here on it would meet the floor.
+    shell.GetObject().Get<Collider>()->SetEnabled(false);
+
+    const auto stride = [&](float seconds) {
+        const Vec2 before = shell.GetObject().Position();
+        StepBy(seconds);
+        return shell.GetObject().Position() - before;
+    };
+    stride(1 / 60.0f);
+    const Vec2 step = stride(1 / 60.0f);
+    EXPECT_NEAR(Length(step), shell.ArcDistance / shell.ArcDuration / 60, 0.01f);
+    EXPECT_LT(step.y, 0) << "it was coming down";
+    const Vec2 longer = stride(1 / 20.0f);
+    EXPECT_FLOAT_EQ(longer.x, step.x);
+    EXPECT_FLOAT_EQ(longer.y, step.y);
 }
 
 TEST_F(GunTest, ExhaustionSlowsTheWholeHoldOfAGunThatIsNotAutomatic) {

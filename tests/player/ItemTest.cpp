@@ -70,6 +70,13 @@ TEST_F(ItemTest, AClipGivesUpOnlyWhatItHolds) {
     EXPECT_EQ(gun.EquipedBulletCount, 3);
     EXPECT_EQ(Store::GetInt("RodBulletCount"), 5);
     EXPECT_EQ(Store::GetString("RodBulletName"), "PistolBall");
+
+    // Loading none still changes the type, and saves the clip.
+    gun.EquipAmmoInClip(items::Bullet("PistolSteel"), 0);
+    gun.EquipAmmoInClip(ball, -1);
+    EXPECT_EQ(gun.EquipedBullet->Stats->Name, "PistolSteel");
+    EXPECT_EQ(Store::GetInt("RodBulletCount"), 3);
+    EXPECT_EQ(Store::GetString("RodBulletName"), "PistolSteel");
 }
 
 TEST_F(ItemTest, AmmunitionFiguresGoOnACopyOfTheRecord) {
