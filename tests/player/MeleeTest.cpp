@@ -104,7 +104,8 @@ TEST_F(MeleeTest, AnAutomaticWeaponLetGoBetweenStrikesLeavesTheComboOpenUntilIts
     StartWith({});
     Weapon().IsAuto = true;
     for (const auto& [idle, stage] : {std::pair{0.4f, 2}, {1.5f, 1}}) {
-        Hold("Fire", 0.5f);
+        // Let go in the pause after the first strike.
+        Hold("Fire", 0.42f);
         EXPECT_EQ(Weapons().ComboStage(), 1);
         Wait(idle);
         EXPECT_TRUE(Player().Model->CanMove) << idle;
