@@ -100,6 +100,21 @@ TEST_F(MeleeTest, AnAutomaticWeaponStrikesOnUntilTheBreathRunsOut) {
     EXPECT_TRUE(Player().Model->CanMove);
 }
 
+TEST_F(MeleeTest, AnAutomaticWeaponLetGoBetweenStrikesLeavesTheComboOpenUntilItsIdleTimeEnds) {
+    StartWith({});
+    Weapon().IsAuto = true;
+    for (const auto& [idle, stage] : {std::pair{0.4f, 2}, {1.5f, 1}}) {
+        // Let go in the pause after the first strike.
+        Hold("Fire", 0.42f);
+        EXPECT_EQ(Weapons().ComboStage(), 1);
+        Wait(idle);
+        EXPECT_TRUE(Player().Model->CanMove) << idle;
+        Tap("Fire");
+        EXPECT_TRUE(WaitUntil([stage] { return Weapons().ComboStage() == stage; }, 1)) << idle;
+        Wait(3);
+    }
+}
+
 TEST_F(MeleeTest, WalkingEndsTheComboUnlessTheThumbIsLiftedInTime) {
     StartWith({});
     for (const auto& [seconds, strikes] : {std::pair{1.5f, 1}, {0.03f, 2}}) {

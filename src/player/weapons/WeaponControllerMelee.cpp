@@ -63,19 +63,28 @@ Task<> WeaponController::ExecuteBufferedAttacks() {
         LockOuterSlots(false, false);
     });
     try {
+        // Let go between two strikes, the control leaves the combo open for the next press or the idle time to close.
+        bool ended = false;
         while (_isHolding || _attackBuffer > 0) {
-            if (!HoldsMeleeWeapon() || Weapon->IsBroken() || PlayerModel->Died) break;
+            if (!HoldsMeleeWeapon() || Weapon->IsBroken() || PlayerModel->Died) {
+                ended = _isComboActive || _attackBuffer > 0;
+                break;
+            }
             if (!_playerStatsView->CanAddTirednessFromAction(Weapon->ItemStats->tiredness)) {
                 Log::Info("Усталость достигла максимума, прерываем комбо");
+                ended = true;
                 break;
             }
             if (CanPerformAttack()) {
-                if (_attackBuffer > 0 && !co_await Strike()) break;
+                if (_attackBuffer > 0 && !co_await Strike()) {
+                    ended = true;
+                    break;
+                }
                 if (_isHolding) BufferStrike();
             }
             co_await NextFrame(_attackSource.Token());
         }
-        if (_isComboActive || _attackBuffer > 0) co_await ResetCombo();
+        if (ended) co_await ResetCombo();
     } catch (const Cancelled&) {
         Log::Info("ExecuteBufferedAttacks was cancelled");
     }
