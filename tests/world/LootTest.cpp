@@ -120,6 +120,59 @@ TEST_F(LootTest, BreakingTakesOneUnbrokenHoldOnTheContainerOrTheButton) {
     EXPECT_TRUE(Heard("world/break_metal"));
 }
 
+TEST_F(LootTest, AContainerOrAPlacedPickupIsThereByItsChance) {
+    StartGame();
+    const struct {
+        const char* plan;
+        float roll;
+        bool there;
+    } cases[] = {
+        {R"({"kind": "crate", "x": 40, "drops": "crate", "chance": 30})", 30, true},
+        {R"({"kind": "crate", "x": 40, "drops": "crate", "chance": 30})", 30.01f, false},
+        {R"({"kind": "crate", "x": 40, "drops": "crate", "chance": -1})", 100, true},
+        {R"({"kind": "coins", "x": 40, "chance": 0})", 0, true},
+        {R"({"kind": "coins", "x": 40, "chance": 0})", 0.01f, false},
+        {R"({"kind": "coins", "x": 40})", 100, true},
+    };
+    for (const auto& [text, roll, there] : cases) {
+        const Data plan = Data::Parse(text, "plan");
+        const Ref<Object> placed = Scenes::Build("Trial", [&](Object& room) {
+                                       if (plan["drops"])
+                                           PlaceContainer(room, plan);
+                                       else
+                                           PlacePickup(room, plan);
+                                   }).Child(0);
+        Random::Dictate({roll});
+        Step();
+        EXPECT_EQ(placed->ActiveSelf(), there) << text << " at " << roll;
+    }
+    Random::Dictate({});
+}
+
+TEST_F(LootTest, APickupIsDroppedWithUpTo1000AndGrowsTo10000) {
+    StartGame();
+    const struct {
+        int count;
+        bool set;
+        int amount;
+        int expected;
+    } cases[] = {{0, true, 1500, 1000}, {9, true, -5, 0},  {1000, false, 9500, 10000},
+                 {7, false, 0, 7},      {7, false, -3, 4}, {10000, false, 1, 10000}};
+    LootableItem& coins = *SpawnBesideHero("LootableItems/Coins", 40).Get<LootableItem>();
+    for (const auto& [count, set, amount, expected] : cases) {
+        coins.Count = count;
+        set ? coins.SetCount(amount) : coins.ChangeCount(amount);
+        EXPECT_EQ(coins.Count, expected) << count << (set ? " set to " : " changed by ") << amount;
+    }
+    for (const int taken : {1, 5}) {
+        const Ref<LootableItem> last = SpawnBesideHero("LootableItems/Coins", 40).Get<LootableItem>();
+        last->Count = 1;
+        last->ChangeCount(-taken);
+        Step();
+        EXPECT_FALSE(last) << taken;
+    }
+}
+
 TEST_F(LootTest, AThrownPickupIsCollectedOnlyOnceItHasLanded) {
     StartGame();
     SpawnBesideHero("LootableItems/Coins", 0).Get<LootableItemCollisionZone>()->Initialize(nullptr, 25);

@@ -11,6 +11,8 @@
 namespace game {
 namespace {
 
+using testing::ElementsAre;
+
 class ZombieTest : public WorldTest {
 protected:
     void SetUp() override { StartGame(); }
@@ -42,6 +44,46 @@ TEST_F(ZombieTest, ABlowCanBeDodgedDuringItsWindUp) {
     WalkTo(Hero().Position().x - 3);
     ASSERT_TRUE(WaitUntil([&] { return zombie.View->AnimationIsPlaying("Walk"); }));
     EXPECT_FALSE(IsHurt());
+}
+
+TEST_F(ZombieTest, OneThatReachesFartherThanItSeesSwingsTurnsAndLooksAgain) {
+    auto& zombie = SpawnZombie("casual", 1.5f);
+    zombie.Model->Stats.DetectionRange = {1, 5};
+    zombie.Model->Stats.AttackRange = 3;
+    const EnemyStateMachine& machine = *zombie.EnemyStateMachine;
+    std::vector<const IEnemyState*> states{machine.CurrentState()};
+    std::vector<double> times{Time::Now()};
+    bool swung = false;
+    for (int frame = 0; frame < 60 && states.size() < 4; ++frame) {
+        Step();
+        swung = swung || zombie.View->Animator->GetBool("Attack");
+        if (machine.CurrentState() == states.back()) continue;
+        states.push_back(machine.CurrentState());
+        times.push_back(Time::Now());
+    }
+    EnemyStateMachine& expected = *zombie.EnemyStateMachine;
+    EXPECT_THAT(states, ElementsAre(&expected.IdleState(), &expected.AttackState(), &expected.FlipState(),
+                                    &expected.IdleState()));
+    EXPECT_TRUE(swung);
+    ASSERT_EQ(times.size(), 4);
+    EXPECT_NEAR(times[3] - times[2], 0.2, 1.0 / 60);
+}
+
+TEST_F(ZombieTest, ItWalksUpToATargetThatIsNotThePlayerButNeverSwingsAtIt) {
+    auto& zombie = SpawnZombie("casual", 4);
+    Step(3);
+    Object& mark = Scenes::Create("Mark", zombie.GetObject().Position() - Vec2{1.5f, 0});
+    zombie.SetNewTarget(mark);
+    bool swung = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        swung = swung || zombie.View->Animator->GetBool("Attack");
+    }
+    EXPECT_EQ(zombie.EnemyStateMachine->CurrentState(), &zombie.EnemyStateMachine->AttackState());
+    EXPECT_FALSE(swung);
+
+    zombie.SetNewTarget(Hero());
+    EXPECT_TRUE(WaitUntil([&] { return zombie.View->Animator->GetBool("Attack"); }, 3));
 }
 
 TEST_F(ZombieTest, ItsDepthSetsWhereItStandsAndHowItIsSorted) {
