@@ -6,6 +6,7 @@
 #include "engine/storage/Store.h"
 #include "engine/ui/Input.h"
 #include "playtest/monkey/Checks.h"
+#include "world/loot/LootableItemCollisionZone.h"
 
 #include <charconv>
 #include <iomanip>
@@ -120,6 +121,15 @@ Condition ReadDistanceCondition(Words& words) {
     };
 }
 
+/// How far further back than the hero it stands; negative when it is nearer.
+Condition ReadDepthCondition(Words& words) {
+    const std::string name = words.Text();
+    return [name, fits = ReadComparison(words)]() -> Finding {
+        const auto depth = fmt::format("{:.2f}", FindInWorld(name).Position().y - Hero().Position().y);
+        return {fits(depth), fmt::format("it stands {} back", depth)};
+    };
+}
+
 bool AnyoneIsPlaying(const std::string& state) {
     const auto animators = Scenes::FindAll<Animator>();
     return std::any_of(animators.begin(), animators.end(),
@@ -134,6 +144,7 @@ Condition ReadCondition(Words& words, const Playthrough& game) {
     if (words.Take("key")) return ReadKeyCondition(words);
     if (words.Take("text")) return ReadTextCondition(words);
     if (words.Take("distance")) return ReadDistanceCondition(words);
+    if (words.Take("depth")) return ReadDepthCondition(words);
     if (words.Take("animation")) return about(AnyoneIsPlaying, "nobody plays it");
     if (words.Take("visible")) return about([](const auto& name) { return IsShown(name); }, "it is not shown");
     if (words.Take("gone")) return about([](const auto& name) { return !IsShown(name); }, "it is still there");
@@ -186,6 +197,15 @@ void PlayFrames(Words& words, Playthrough& game) {
     for (int frame = 0; frame < count; ++frame) game.StepBy(seconds);
 }
 
+/// At a point, or where a finger would come down on a shown widget.
+void PostFinger(Words& words) {
+    const int finger = ToInt(words.Number());
+    const TouchPhase phase = ReadPhase(words);
+    const std::string x = words.Text();
+    const auto point = Parse<float>(x) ? Vec2{*Parse<float>(x), words.Number()} : RequireTouchPoint(FindNamed(x));
+    Input::Post({finger, phase, point});
+}
+
 /// Plays a command that works with the game closed too; false when the line holds another.
 bool Prepare(Words& words, Playthrough& game) {
     if (words.Take("set")) {
@@ -218,8 +238,7 @@ void Play(Words& words, Playthrough& game) {
     if (words.Take("wait")) return WaitFor(words, game);
     if (words.Take("ads")) return SetAds(words, game);
     if (words.Take("frames")) return PlayFrames(words, game);
-    if (words.Take("finger"))
-        return Input::Post({ToInt(words.Number()), ReadPhase(words), Vec2{words.Number(), words.Number()}});
+    if (words.Take("finger")) return PostFinger(words);
     if (words.Take("tap")) return game.Tap(words.Text());
     if (words.Take("press")) return game.Press(words.Text());
     if (words.Take("release")) return game.Release(words.Text());
@@ -237,7 +256,10 @@ void Play(Words& words, Playthrough& game) {
     }
     if (words.Take("spawn")) {
         const std::string path = words.Text();
-        game.SpawnBesideHero(path, words.Number());
+        Object& copy = game.SpawnBesideHero(path, words.Number());
+        // As many as a dropper would have given.
+        if (const auto pickup = copy.Get<game::LootableItemCollisionZone>(); pickup && !words.AtEnd())
+            pickup->Initialize(nullptr, ToInt(words.Number()));
         return game.Step();
     }
     words.Refuse();
