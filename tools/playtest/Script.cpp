@@ -168,8 +168,7 @@ void ExpectUnchanged(const Playthrough& game) {
     while (true) {
         const bool more = bool(std::getline(before, was)), also = bool(std::getline(after, is));
         if (!more && !also) return;
-        if (!more || !also || was != is)
-            throw Failure("\"{}\" became \"{}\"", more ? was : "", also ? is : "");
+        if (!more || !also || was != is) throw Failure("\"{}\" became \"{}\"", more ? was : "", also ? is : "");
     }
 }
 
