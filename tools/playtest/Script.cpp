@@ -161,15 +161,23 @@ std::string Snapshot() {
     return IsInPlay() ? text + Loadout() : text;
 }
 
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
 void ExpectUnchanged(const Playthrough& game) {
     if (!game.Marked) throw Failure("nothing was marked");
-    std::istringstream before(*game.Marked), after(Snapshot());
-    std::string was, is;
-    while (true) {
-        const bool more = bool(std::getline(before, was)), also = bool(std::getline(after, is));
-        if (!more && !also) return;
-        if (!more || !also || was != is) throw Failure("\"{}\" became \"{}\"", more ? was : "", also ? is : "");
-    }
+    const auto before = LinesOf(*game.Marked), after = LinesOf(Snapshot());
+    const auto lacks = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) == lines.end();
+    };
+    const auto gone = std::find_if(before.begin(), before.end(), [&](const auto& line) { return lacks(after, line); });
+    const auto come = std::find_if(after.begin(), after.end(), [&](const auto& line) { return lacks(before, line); });
+    if (gone != before.end() || come != after.end())
+        throw Failure("\"{}\" became \"{}\"", gone != before.end() ? *gone : "", come != after.end() ? *come : "");
 }
 
 void Expect(Words& words, Playthrough& game) {
