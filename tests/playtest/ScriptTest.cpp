@@ -51,12 +51,17 @@ TEST_F(ScriptTest, WhatAPersonCouldNotDoOrSeeFailsAndSaysWhy) {
         {"expect key Coins absent", "holds 5"},
         {"expect key Other != 1", "absent"},
         {"wait until sound ui/buy within 1", "not played"},
+        {"expect not visible Covered", "it holds"},
+        {"expect unchanged", "nothing was marked"},
+        {"mark\nset Coins 6\nexpect unchanged", "\"Coins = 5\" became \"Coins = 6\""},
+        {"mark\nset Other 1\nexpect unchanged", "\"\" became \"Other = 1\""},
         {"wait 1 second", "not understood"},
         {"tap Faulty", "unexpected error: Oops"},
     };
     for (const auto& c : cases)
         EXPECT_THAT([&] { Play(c.first); }, testing::ThrowsMessage<playtest::Failure>(testing::HasSubstr(c.second)));
     Play("expect error Oops\ntap Faulty");
+    Play("mark\nwait 1\nexpect unchanged\nexpect not hidden Covered");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "playtest/LogWatch.h"
 #include "playtest/Sight.h"
 
+#include <optional>
+
 namespace engine {
 class Renderer;
 class Window;
@@ -42,6 +44,8 @@ public:
     LogWatch GameLog;
     /// They outlast restarts.
     std::vector<std::function<void()>> AfterEachFrame;
+    /// What a script's `mark` saw, to be compared with later.
+    std::optional<std::string> Marked;
 
     /// Writes a key of the save: at once while the game runs, or else as it next starts.
     void SetKey(const std::string& key, StoreValue value);

@@ -6,6 +6,7 @@
 #include "engine/storage/Store.h"
 #include "engine/ui/Input.h"
 #include "playtest/monkey/Checks.h"
+#include "playtest/monkey/Situation.h"
 #include "world/loot/LootableItemCollisionZone.h"
 
 #include <charconv>
@@ -155,13 +156,46 @@ Condition ReadCondition(Words& words, const Playthrough& game) {
     if (words.Take("scene")) return about([](const auto& name) { return Scenes::ActiveName() == name; }, "another is");
     if (words.Take("log")) return about([&](const auto& text) { return game.GameLog.Contains(text); }, "no such line");
     if (words.Take("sound")) return about([&](const auto& name) { return game.Heard(name); }, "it was not played");
+    if (words.Take("not")) {
+        return [condition = ReadCondition(words, game)] {
+            return condition().Holds ? Finding{false, "it holds"} : Finding{true, ""};
+        };
+    }
     words.Refuse();
+}
+
+/// The save, but for the timers, which run by themselves, and the loadout when there is one.
+std::string Snapshot() {
+    std::string text;
+    for (const std::string& key : Store::Keys())
+        if (key.find("Timer") == std::string::npos) text += fmt::format("{} = {}\n", key, Store::Describe(key));
+    return IsInPlay() ? text + Loadout() : text;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+void ExpectUnchanged(const Playthrough& game) {
+    if (!game.Marked) throw Failure("nothing was marked");
+    const auto before = LinesOf(*game.Marked), after = LinesOf(Snapshot());
+    const auto lacks = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) == lines.end();
+    };
+    const auto gone = std::find_if(before.begin(), before.end(), [&](const auto& line) { return lacks(after, line); });
+    const auto come = std::find_if(after.begin(), after.end(), [&](const auto& line) { return lacks(before, line); });
+    if (gone != before.end() || come != after.end())
+        throw Failure("\"{}\" became \"{}\"", gone != before.end() ? *gone : "", come != after.end() ? *come : "");
 }
 
 void Expect(Words& words, Playthrough& game) {
     if (words.Take("error")) return game.GameLog.Expect(words.Text());
     if (words.Take("unstuck")) return ExpectNothingStuck(game);
     if (words.Take("loadout")) return words.Take("kept") ? ExpectLoadoutSurvivesRestart(game) : words.Refuse();
+    if (words.Take("unchanged")) return ExpectUnchanged(game);
     if (const Finding found = ReadCondition(words, game)(); !found.Holds) throw Failure("{}", found.Actual);
 }
 
@@ -244,6 +278,10 @@ void Play(Words& words, Playthrough& game) {
     if (words.Take("release")) return game.Release(words.Text());
     if (words.Take("shot")) return game.Shot(words.Text());
     if (words.Take("dump")) return fmt::print("{}", Dump());
+    if (words.Take("mark")) {
+        game.Marked = Snapshot();
+        return game.ForgetSounds();
+    }
     if (words.Take("walk"))
         return words.Take("by") ? game.WalkTo(Hero().Position().x + words.Number()) : game.WalkTo(words.Text());
     if (words.Take("hold")) {
