@@ -184,7 +184,8 @@ Ref<WeaponItem> Fighter::ChooseWeapon(const Foes& foes) const {
 }
 
 void Fighter::Draw(const Ref<WeaponItem>& weapon) {
-    TapSlot(*_senses.Inventory->GetOuterSlotWithItem(weapon));
+    // Backing off takes frames, in which a broken armor may have dropped the weapon that he chose.
+    if (const auto slot = _senses.Inventory->GetOuterSlotWithItem(weapon)) TapSlot(*slot);
 }
 
 void Fighter::Shoot(const WeaponItem& gun, const Foes& foes) {
