@@ -13,12 +13,12 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Runs the game, without sound, and keeps its exit code and its error lines. A game that plays on is stopped after a
-# few seconds, with the code 124. Under the sanitizers, the graphics drivers that a window loads leave memory behind
+# Runs the game, without sound, and keeps its exit code and its error lines. A game that plays on is stopped after
+# $seconds (a minute, unless a case says otherwise, for a busy machine and the sanitizers), with the code 124. Under the sanitizers, the graphics drivers that a window loads leave memory behind
 # that is theirs; the game's own leaks are looked for by the other tests.
 run() {
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ALSOFT_DRIVERS=none \
-        timeout 5 "$@" >"$work/out" 2>"$work/err"
+        timeout "${seconds:-60}" "$@" >"$work/out" 2>"$work/err"
     code=$?
     errors=$(grep -v '^warning: \|^\[\|^Run with --help' "$work/err")
 }
@@ -69,7 +69,7 @@ play() { run env SDL_VIDEODRIVER=offscreen "$work/game/deadlift" --save "$work/g
 
 what="every option at once, on a screen that shows nothing"
 copy
-play --debug --fullscreen --size 800x600
+seconds=5 play --debug --fullscreen --size 800x600
 [[ $code == 124 && -z $errors ]] || fail "$what: exit code $code, $errors"
 [[ -f $work/game/save.db ]] || fail "$what: no save at --save"
 grep -q "plays in silence" "$work/err" || fail "$what: nothing said of the missing sound device"
