@@ -3,7 +3,7 @@
 #include "ads/RewardTable.h"
 #include "core/AdminCmds.h"
 #include "engine/scene/Container.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 #include "inventory/model/InventoryModel.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "core/InteractButton.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

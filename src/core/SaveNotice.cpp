@@ -1,7 +1,7 @@
 #include "core/SaveNotice.h"
 
 #include "engine/storage/Store.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -6,7 +6,8 @@
 #include "engine/base/Random.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game::TweenAnimationManager {
 

@@ -3,6 +3,7 @@
 #include "core/AdminCmds.h"
 #include "core/TweenAnimationManager.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "player/weapons/BulletStats.h"
 
 namespace game {

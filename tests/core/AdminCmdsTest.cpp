@@ -3,7 +3,7 @@
 #include "engine/EngineTest.h"
 #include "engine/FrameSteps.h"
 #include "engine/storage/Store.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 namespace {

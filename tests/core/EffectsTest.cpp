@@ -5,7 +5,8 @@
 #include "engine/EngineTest.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Particles.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/effects/HitEffectsManager.h"
 
 namespace game {

@@ -1,7 +1,6 @@
-#include "engine/audio/Audio.h"
-
 #include "engine/EngineTest.h"
 #include "engine/Loopback.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
 
 namespace engine {

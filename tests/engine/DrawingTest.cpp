@@ -4,6 +4,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Trail.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/WidgetTest.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,6 @@
 #include "ads/RewardButton.h"
 #include "core/TimerManager.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryTest.h"
 #include "inventory/upgrades/ADSPanel.h"
 #include "inventory/upgrades/UpgradeInfoPanel.h"

@@ -1,4 +1,5 @@
 #include "core/AdminCmds.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryTest.h"
 #include "inventory/crafting/CraftPanel.h"
 #include "inventory/shop/ScrollViewController.h"

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "inventory/InventoryTest.h"
 #include "inventory/Labels.h"
 #include "inventory/window/ExchangeAmmoPanel.h"

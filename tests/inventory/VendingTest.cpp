@@ -1,4 +1,5 @@
 #include "core/TimerManager.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryTest.h"
 #include "inventory/vending/ShopUpdateSystem.h"
 

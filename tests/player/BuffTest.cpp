@@ -1,4 +1,5 @@
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/HeroTest.h"
 #include "player/buffs/PMIItem.h"
 #include "player/hud/BuffUI.h"

@@ -2,7 +2,7 @@
 #include "core/SaveKeys.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
 #include "engine/base/Assets.h"
 #include "engine/scene/Resources.h"
 #include "player/items/ArmorItem.h"

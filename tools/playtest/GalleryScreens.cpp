@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
 

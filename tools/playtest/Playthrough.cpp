@@ -1,6 +1,6 @@
 #include "playtest/Playthrough.h"
 
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Store.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Store.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 #include "playtest/Failure.h"
 
 namespace playtest {

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "core/SingleInstance.h"
 #include "engine/Application.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

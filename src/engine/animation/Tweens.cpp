@@ -1,7 +1,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
 
 namespace engine::Tweens {
 

@@ -1,5 +1,6 @@
+#include "engine/audio/AudioSource.h"
+
 #include "engine/FrameSteps.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/Speakers.h"
 #include "engine/base/AppState.h"
 #include "engine/base/Time.h"

@@ -1,4 +1,5 @@
-#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
+
 #include "engine/audio/SoundInfo.h"
 #include "engine/base/Assets.h"
 

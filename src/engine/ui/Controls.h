@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 

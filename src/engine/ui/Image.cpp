@@ -1,5 +1,6 @@
+#include "engine/ui/Image.h"
+
 #include "engine/graphics/Atlas.h"
-#include "engine/ui/Graphics.h"
 
 #include <glm/common.hpp>
 

@@ -4,7 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
+#include "engine/ui/Text.h"
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Font.h"
-#include "engine/ui/Graphics.h"
 
 #include <glm/common.hpp>
 

@@ -1,6 +1,6 @@
 #include "inventory/crafting/CraftItem.h"
 
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "core/TweenAnimationManager.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/Labels.h"
 #include "inventory/shop/ShopPresenter.h"

@@ -1,6 +1,7 @@
 #include "inventory/quickbar/OuterInventory.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "player/items/WeaponItem.h"
 

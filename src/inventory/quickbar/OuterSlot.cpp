@@ -1,6 +1,7 @@
 #include "inventory/quickbar/OuterSlot.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "player/items/DefaultItem.h"
 
 namespace game {

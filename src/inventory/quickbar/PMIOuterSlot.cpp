@@ -1,6 +1,6 @@
 #include "inventory/quickbar/PMIOuterSlot.h"
 
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
 #include "player/buffs/PMIItem.h"
 
 namespace game {

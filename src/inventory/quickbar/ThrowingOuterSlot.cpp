@@ -1,6 +1,7 @@
 #include "inventory/quickbar/ThrowingOuterSlot.h"
 
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/weapons/BaseGrenade.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "core/SaveKeys.h"
 #include "core/TimerManager.h"
 #include "core/TweenAnimationManager.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/Labels.h"
 #include "inventory/shop/StatsPanel.h"

@@ -1,6 +1,7 @@
 #include "inventory/shop/ShopView.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/Labels.h"
 #include "inventory/shop/ShopModel.h"

@@ -1,6 +1,7 @@
 #include "inventory/shop/StatsPanel.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "inventory/Labels.h"
 #include "inventory/shop/ShopModel.h"
 #include "inventory/upgrades/ADSPanel.h"

@@ -1,5 +1,6 @@
 #include "core/TweenAnimationManager.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/shop/ScrollViewController.h"
 #include "inventory/shop/StatsPanel.h"

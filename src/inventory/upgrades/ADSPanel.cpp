@@ -3,7 +3,8 @@
 #include "ads/RewardButton.h"
 #include "core/TimerManager.h"
 #include "engine/scene/Container.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "inventory/upgrades/AmmoUpgradePanel.h"
 
 namespace game {

@@ -3,7 +3,8 @@
 #include "core/SaveData.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Store.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "inventory/upgrades/AmmoUpgradePanel.h"
 #include "player/weapons/BulletStats.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/TimerManager.h"
 #include "engine/scene/Container.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 #include "inventory/vending/VendingItem.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "engine/scene/Container.h"
 #include "engine/storage/Store.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/Labels.h"
 

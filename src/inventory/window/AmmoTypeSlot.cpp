@@ -2,7 +2,8 @@
 
 #include "core/SaveData.h"
 #include "engine/storage/Store.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/weapons/BulletModel.h"
 
 namespace game {

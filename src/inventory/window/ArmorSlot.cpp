@@ -1,6 +1,6 @@
 #include "inventory/window/ArmorSlot.h"
 
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/Labels.h"
 #include "player/items/ArmorItem.h"

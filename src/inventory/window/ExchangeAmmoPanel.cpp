@@ -2,6 +2,7 @@
 
 #include "engine/scene/Container.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/Labels.h"
 #include "inventory/window/WeaponSlot.h"

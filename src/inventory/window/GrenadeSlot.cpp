@@ -1,6 +1,6 @@
 #include "inventory/window/GrenadeSlot.h"
 
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/quickbar/ThrowingOuterSlot.h"
 #include "player/weapons/BaseGrenade.h"

@@ -4,6 +4,7 @@
 #include "core/SaveKeys.h"
 #include "core/TweenAnimationManager.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "inventory/Labels.h"
 #include "inventory/window/AmmoTypeSlot.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
 #include "inventory/window/InventorySlot.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "inventory/window/PMISlot.h"
 
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/quickbar/PMIOuterSlot.h"
 #include "player/buffs/PMIItem.h"

@@ -1,6 +1,7 @@
 #include "inventory/window/StackSlot.h"
 
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "player/items/BaseItem.h"
 

@@ -1,4 +1,3 @@
-#include "engine/ui/Graphics.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/Labels.h"
 #include "inventory/window/WeaponSlot.h"

@@ -5,7 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "player/hud/BuffUI.h"
 
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

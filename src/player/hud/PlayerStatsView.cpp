@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "player/hud/PlayerUIContainer.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "core/AdminCmds.h"
 #include "engine/animation/Tween.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Container.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/quickbar/OuterInventory.h"
 #include "inventory/quickbar/PMIOuterSlot.h"

@@ -1,6 +1,7 @@
 #include "core/AdminCmds.h"
 #include "core/TweenAnimationManager.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/quickbar/OuterInventory.h"
 #include "inventory/quickbar/OuterSlot.h"

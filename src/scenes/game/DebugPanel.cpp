@@ -2,7 +2,7 @@
 
 #include "core/AdminCmds.h"
 #include "engine/Application.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "player/buffs/PlayerBuffController.h"
 #include "scenes/Orders.h"
 #include "scenes/ui/Kit.h"

@@ -1,7 +1,6 @@
 #include "scenes/game/GameScene.h"
 
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Graphics.h"
 #include "player/buffs/PlayerBuffController.h"
 #include "player/buffs/PlayerRespawnSettings.h"
 #include "player/hud/PlayerUIContainer.h"

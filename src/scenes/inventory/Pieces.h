@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/Audio.h"
 #include "inventory/window/AmmoTypeSlot.h"
 #include "scenes/ui/Kit.h"
 

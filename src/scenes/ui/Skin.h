@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 
 // The interface's colours, pieces and lettering. docs/skin.md describes the pieces.
 

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "scenes/game/Effects.h"
 #include "scenes/world/Loot.h"

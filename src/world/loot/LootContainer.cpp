@@ -5,7 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "player/vitals/PlayerCollisionZone.h"
 #include "world/loot/SceneShop.h"

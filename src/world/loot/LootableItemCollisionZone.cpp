@@ -4,6 +4,7 @@
 #include "core/InteractButton.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "player/vitals/PlayerCollisionZone.h"
 #include "world/loot/LootableItem.h"
 #include "world/loot/SceneShop.h"

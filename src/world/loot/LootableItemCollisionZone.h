@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CollisionZone.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
 
 namespace game {
 

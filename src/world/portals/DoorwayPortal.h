@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "world/portals/ButtonPortal.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "world/zombies/EnemyModel.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"

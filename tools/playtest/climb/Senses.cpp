@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Graphics.h"
+#include "engine/ui/Text.h"
 #include "inventory/quickbar/OuterInventory.h"
 #include "inventory/quickbar/OuterSlot.h"
 #include "player/hud/PlayerStatsView.h"
