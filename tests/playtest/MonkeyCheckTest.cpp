@@ -77,6 +77,13 @@ protected:
                    {"StingerSMGBulletCount", 10},
                    {"SmgBallInventoryEquipedBulletCount", 60}});
     }
+
+    /// Breaks the game as the case says; then the check has to fail, in the case's own words.
+    template <class Check>
+    void ExpectCaught(const Breakage& breakage, Check check) {
+        breakage.Break(*this);
+        EXPECT_THAT([&] { check(*this); }, ThrowsMessage<playtest::Failure>(HasSubstr(breakage.Violation)));
+    }
 };
 
 TEST_F(MonkeyCheckTest, PassWhileNothingIsBroken) {
@@ -137,9 +144,8 @@ class EveryFrameTest : public MonkeyCheckTest, public testing::WithParamInterfac
 
 TEST_P(EveryFrameTest, IsCaught) {
     playtest::WatchInvariants(*this);
-    GetParam().Break(*this);
     // Long enough for a search of the whole scene.
-    EXPECT_THAT([&] { Wait(2); }, ThrowsMessage<playtest::Failure>(HasSubstr(GetParam().Violation)));
+    ExpectCaught(GetParam(), [](GameTest& game) { game.Wait(2); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, EveryFrameTest, testing::ValuesIn(EVERY_FRAME), NameOf);
@@ -207,9 +213,7 @@ const Breakage STUCK[] = {
 class StuckTest : public MonkeyCheckTest, public testing::WithParamInterface<Breakage> {};
 
 TEST_P(StuckTest, IsCaught) {
-    GetParam().Break(*this);
-    EXPECT_THAT([&] { playtest::ExpectNothingStuck(*this); },
-                ThrowsMessage<playtest::Failure>(HasSubstr(GetParam().Violation)));
+    ExpectCaught(GetParam(), [](GameTest& game) { playtest::ExpectNothingStuck(game); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, StuckTest, testing::ValuesIn(STUCK), NameOf);
@@ -234,9 +238,7 @@ const Breakage RESTART[] = {
 class RestartTest : public MonkeyCheckTest, public testing::WithParamInterface<Breakage> {};
 
 TEST_P(RestartTest, IsCaught) {
-    GetParam().Break(*this);
-    EXPECT_THAT([&] { playtest::ExpectLoadoutSurvivesRestart(*this); },
-                ThrowsMessage<playtest::Failure>(HasSubstr(GetParam().Violation)));
+    ExpectCaught(GetParam(), [](GameTest& game) { playtest::ExpectLoadoutSurvivesRestart(game); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, RestartTest, testing::ValuesIn(RESTART), NameOf);
