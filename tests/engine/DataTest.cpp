@@ -16,6 +16,7 @@ TEST(DataTest, AFaultNamesTheFileAndTheField) {
     } cases[] = {{[&] { gun["damage"].Float(1); }, "guns.json: guns[0].damage: must be a number"},
                  {[&] { gun["ammo"].Int(); }, "guns.json: guns[0].ammo: must be a whole number"},
                  {[&] { gun["name"].String(); }, "guns.json: guns[0].name: is missing"},
+                 {[&] { gun["rnage"].FloatWithin(0, 2.5f); }, "guns.json: guns[0].rnage: has to be from 0 to 2.5"},
                  {[&] {
                       gun.AllowOnly({"damage", "ammo", "range"});
                   },

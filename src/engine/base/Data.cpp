@@ -110,6 +110,12 @@ float Data::Float() const {
     return ValueOf(_value).get<float>();
 }
 
+float Data::FloatWithin(float least, float most) const {
+    const float number = Float();
+    if (number < least || number > most) Fail(fmt::format("has to be from {} to {}", least, most));
+    return number;
+}
+
 int Data::Int() const {
     const double number = IsNumber() ? ValueOf(_value).get<double>() : 0.5;
     Require(*this, number == std::floor(number) && std::abs(number) <= std::numeric_limits<int>::max(),

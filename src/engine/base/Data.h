@@ -44,6 +44,8 @@ public:
     std::vector<std::pair<std::string, Data>> Members() const;
 
     float Float() const;
+    /// A number that the data's reader allows only from `least` to `most`.
+    float FloatWithin(float least, float most) const;
     int Int() const;
     bool Bool() const;
     std::string String() const;

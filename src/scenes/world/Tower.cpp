@@ -55,21 +55,16 @@ void FurnishShop(Object& room) {
     AddRestOffer(place("RestSpot", plan["restSpot"]), plan["restSpot"]);
 }
 
-float ReadChance(const Data& chance) {
-    if (chance.Float() < 0 || chance.Float() > 1) chance.Fail("has to be from 0 to 1");
-    return chance.Float();
-}
-
 CorridorSpawnConfig ReadSpawnConfig(const Data& row) {
     row.AllowOnly({"floors", "corridors", "corridorChance", "sideCorridors", "sideChance"});
     return {.MinStage = row["floors"].At(0).Int(),
             .MaxStage = row["floors"].At(1).Int(),
             .MinClosedCorridorsPerLevel = row["sideCorridors"].At(0).Int(),
             .MaxClosedCorridorsPerLevel = row["sideCorridors"].At(1).Int(),
-            .ClosedCorridorChance = ReadChance(row["sideChance"]),
+            .ClosedCorridorChance = row["sideChance"].FloatWithin(0, 1),
             .MinAdditionalCorridorsPerLevel = row["corridors"].At(0).Int(),
             .MaxAdditionalCorridorsPerLevel = row["corridors"].At(1).Int(),
-            .AdditionalCorridorChance = ReadChance(row["corridorChance"])};
+            .AdditionalCorridorChance = row["corridorChance"].FloatWithin(0, 1)};
 }
 
 LevelGenerator::Templates LoadCorridors(std::string_view theme) {

@@ -51,12 +51,6 @@ float ReadNotNegative(const Data& number) {
     return number.Float();
 }
 
-float ReadWithin(const Data& number, float least, float most) {
-    if (number.Float() < least || number.Float() > most)
-        number.Fail(fmt::format("has to be from {} to {}", least, most));
-    return number.Float();
-}
-
 EnemyStats ReadStats(const std::string& kind, const Data& data, const Data& body) {
     EnemyStats stats;
     stats.Name = data["name"].String();
@@ -67,7 +61,7 @@ EnemyStats ReadStats(const std::string& kind, const Data& data, const Data& body
     stats.AttackDamage = ReadPositive(data["damage"]);
     stats.AttackRange =
         std::min(body["reach"].Float() - REACH_TO_SPARE, body["width"].Float() / 2 + LONGEST_ATTACK_RANGE);
-    stats.AttackSpeed = ReadWithin(data["attackSeconds"], 0.3f, 10);
+    stats.AttackSpeed = data["attackSeconds"].FloatWithin(0.3f, 10);
     stats.Density = data["density"].Float();
     stats.ReviveDelay = data["lieSeconds"].Float();
     stats.ReviveTime = ReadPositive(data["riseSeconds"]);
