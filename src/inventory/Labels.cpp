@@ -34,7 +34,8 @@ void UpdateStatText(const Ref<Text>& text, std::string value) {
 }
 
 std::string CombineStat(float oldValue, float newValue) {
-    if (std::abs(newValue - oldValue) < SAME_VALUE_TOLERANCE) return fmt::format("{:.1f}", newValue);
+    // Beside the present figure, the same one has to read the same, or it seems to change.
+    if (std::abs(newValue - oldValue) < SAME_VALUE_TOLERANCE) return fmt::format("{}", oldValue);
     return fmt::format("<color={}>{}</color>", oldValue < newValue ? HIGHER_COLOR : LOWER_COLOR,
                        UpToTwoDecimals(newValue));
 }

@@ -12,7 +12,8 @@ struct BaseStats;
 /// Whole numbers without a point. A label that is unset is skipped.
 void UpdateStatText(const Ref<Text>& text, float value);
 void UpdateStatText(const Ref<Text>& text, std::string value);
-/// The new value: blue when it is higher than the old one, red when lower, whichever is the better.
+/// The new value: blue when it is higher than the old one, red when lower, whichever is the better. One that has not
+/// changed reads as the old one does.
 std::string CombineStat(float oldValue, float newValue);
 /// The damage that a round adds on average, criticals included; 0 for none.
 float CalculateAmmoDPS(const BaseStats* bullet);
