@@ -80,7 +80,7 @@ void AmmoUpgradePanel::CompareWithBullet(const WeaponItem& weapon, const BulletM
     const BulletStats& round = *bullet.Stats;
     for (const WeaponRow& row : WEAPON_ROWS)
         UpdateStatText(this->*row.Compared, CombineStat(now.*row.Figure, now.*row.Figure + round.*row.Added));
-    UpdateStatText(uDPS, CombineStat(now.DPS, now.DPS + CalculateAmmoDPS(&round)));
+    UpdateStatText(uDPS, CombineStat(now.DPS, DPSWithRound(weapon, &round)));
     UpdateStatText(uAmmo, now.ammo);
 }
 
