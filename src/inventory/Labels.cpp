@@ -4,6 +4,8 @@
 #include "core/TweenAnimationManager.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "player/items/WeaponItem.h"
+#include "player/weapons/BulletModel.h"
 #include "player/weapons/BulletStats.h"
 
 namespace game {
@@ -34,7 +36,8 @@ void UpdateStatText(const Ref<Text>& text, std::string value) {
 }
 
 std::string CombineStat(float oldValue, float newValue) {
-    if (std::abs(newValue - oldValue) < SAME_VALUE_TOLERANCE) return fmt::format("{:.1f}", newValue);
+    // Beside the present figure, the same one has to read the same, or it seems to change.
+    if (std::abs(newValue - oldValue) < SAME_VALUE_TOLERANCE) return fmt::format("{}", oldValue);
     return fmt::format("<color={}>{}</color>", oldValue < newValue ? HIGHER_COLOR : LOWER_COLOR,
                        UpToTwoDecimals(newValue));
 }
@@ -42,6 +45,12 @@ std::string CombineStat(float oldValue, float newValue) {
 float CalculateAmmoDPS(const BaseStats* bullet) {
     if (!bullet) return 0;
     return bullet->damage + bullet->chance_crit / 100 * (bullet->damage * bullet->crit_dmg - bullet->damage);
+}
+
+float DPSWithRound(const WeaponItem& gun, const BaseStats* round) {
+    const float figure = gun.ItemStats->DPS;
+    if (!round || gun.BulletTypes.empty()) return figure;
+    return figure - CalculateAmmoDPS(gun.BulletTypes.front()->Stats.Get()) + CalculateAmmoDPS(round);
 }
 
 void ShowRows(std::initializer_list<Ref<Text>> labels, bool shown) {

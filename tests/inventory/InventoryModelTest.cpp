@@ -118,7 +118,10 @@ TEST_F(InventoryModelTest, AnUpgradeIsPaidInWholeCoinsAndOnlyForWhatIsOwnedAndAf
 }
 
 TEST(LabelsTest, AComparedValueIsColouredByItsDirection) {
-    EXPECT_EQ(CombineStat(10, 10.00005f), "10.0");
+    // Unchanged, it reads as the present figure does.
+    EXPECT_EQ(CombineStat(10, 10.00005f), "10");
+    EXPECT_EQ(CombineStat(0.32f, 0.32f), "0.32");
+    EXPECT_EQ(CombineStat(0, 0), "0");
     EXPECT_EQ(CombineStat(10, 12.5f), "<color=#7BC7F3>12.5</color>");
     EXPECT_EQ(CombineStat(10, 100), "<color=#7BC7F3>100</color>");
     EXPECT_EQ(CombineStat(10, 0.126f), "<color=#F37B7B>0.13</color>");

@@ -230,7 +230,7 @@ TEST_F(ShopTest, TheLevelPreviewShowsTheRowsAndCaptionsOfEachKindOfItem) {
     }
     // At the highest level the next one is the present one.
     EXPECT_EQ(Preview().UpgradeCost->GetText(), "Max. Level");
-    EXPECT_EQ(Preview().uDPS->GetText(), fmt::format("{:.1f}", float(jacket.ItemStats->defense)));
+    EXPECT_EQ(Preview().uDPS->GetText(), Preview().DPS->GetText());
 }
 
 TEST_F(ShopTest, AGunsFiguresIncludeTheSelectedAmmunitionAndLeadToItsRow) {
@@ -240,7 +240,7 @@ TEST_F(ShopTest, AGunsFiguresIncludeTheSelectedAmmunitionAndLeadToItsRow) {
     items::Bullet("PistolHollow").Stats->damage = -3;
     OpenShop("Weapons");
     Tap(Item("GuardPistol").StatsButton);
-    EXPECT_EQ(Stats().Damage->GetText(), "10.0");
+    EXPECT_EQ(Stats().Damage->GetText(), "10");
     Tap(Stats().AmmoSlots[1]->ActionButton);
     EXPECT_EQ(Stats().Damage->GetText(), "<color=#F37B7B>7</color>");
 

@@ -1,4 +1,5 @@
 #include "player/HeroTest.h"
+#include "scenes/templates/ItemData.h"
 
 #include <set>
 
@@ -99,7 +100,20 @@ TEST_F(ItemTest, EveryWeaponHasItsOwnIdAndAFullTable) {
         EXPECT_GE(weapon.GetMaxLevel(), 5) << listing.Name;
         EXPECT_EQ(weapon.IsRanged(), !weapon.BulletTypes.empty()) << listing.Name;
         EXPECT_GT(weapon.GetLevelStats(5)->DPS, weapon.GetLevelStats(1)->DPS) << listing.Name;
+        // A clip holds what its card shows, so that a level that raises one raises what a reload puts in.
+        for (int level = 1; level <= weapon.GetMaxLevel(); ++level)
+            EXPECT_EQ(weapon.GetLevelStats(level)->ammo, std::round(weapon.GetLevelStats(level)->ammo))
+                << listing.Name << " at level " << level;
     }
+}
+
+TEST_F(ItemTest, TheDataGiveWholeNumbersForWhatCountsThings) {
+    const auto table = [](const char* stats) { return items::LevelTable(Data::Parse(stats, "weapons.json")); };
+    auto& gun = Make(table(R"({"stats": {"ammo": [5, 7], "pushing": [0.1, 0.2]}})"));
+    EXPECT_EQ(gun.GetLevelStats(2)->ammo, 6);
+    EXPECT_FLOAT_EQ(gun.GetLevelStats(2)->pushing, 0.13f);
+    EXPECT_THROW(table(R"({"stats": {"ammo": [5, 5, 5.5, 6, 6]}})"), DataError);
+    EXPECT_THROW(table(R"({"stats": {"capture": 1.5}})"), DataError);
 }
 
 } // namespace

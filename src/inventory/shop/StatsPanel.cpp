@@ -45,9 +45,9 @@ void StatsPanel::ToggleStats(bool isRanged) {
 void StatsPanel::UpdateWeaponStatTexts(Ref<BaseItem> item, bool isRanged, Ref<BulletModel> bullet) {
     if (item.As<ArmorItem>()) {
         ShowArmorStats(*item);
-    } else if (item.As<WeaponItem>()) {
+    } else if (const auto weapon = item.As<WeaponItem>()) {
         ToggleStats(isRanged);
-        isRanged ? ShowGunStats(*item, bullet) : ShowMeleeStats(*item);
+        isRanged ? ShowGunStats(*weapon, bullet) : ShowMeleeStats(*item);
         ShowWeaponCaptions();
     }
     if (const float full = ShopModel::FullDurabilityOf(*item); full > 0) {
@@ -78,7 +78,7 @@ void StatsPanel::ShowArmorStats(const BaseItem& armor) {
     row(KillChanceText, "Throwing slots", KillChance, level.throwing_slots);
 }
 
-void StatsPanel::ShowGunStats(const BaseItem& gun, Ref<BulletModel> bullet) {
+void StatsPanel::ShowGunStats(const WeaponItem& gun, Ref<BulletModel> bullet) {
     const BulletStats* round = bullet ? bullet->Stats.Get() : nullptr;
     const auto row = [&](const Ref<Text>& label, float own, auto added) {
         UpdateStatText(label, CombineStat(own, round ? own + round->*added : own));
@@ -95,7 +95,7 @@ void StatsPanel::ShowGunStats(const BaseItem& gun, Ref<BulletModel> bullet) {
     row(ReloadTime, level.reload_speed, &BulletStats::reload_speed);
     row(ShotSpeed, level.shoot_speed, &BulletStats::shoot_speed);
     row(Penetration, level.penetration, &BulletStats::penetration);
-    UpdateStatText(DPS, CombineStat(level.DPS, level.DPS + CalculateAmmoDPS(round)));
+    UpdateStatText(DPS, CombineStat(level.DPS, DPSWithRound(gun, round)));
     UpdateStatText(Ammo, level.ammo);
 }
 

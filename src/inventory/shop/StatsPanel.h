@@ -95,7 +95,7 @@ public:
 private:
     void Awake() override;
     void ShowArmorStats(const BaseItem& armor);
-    void ShowGunStats(const BaseItem& gun, Ref<BulletModel> bullet);
+    void ShowGunStats(const WeaponItem& gun, Ref<BulletModel> bullet);
     void ShowMeleeStats(const BaseItem& weapon);
     void ShowWeaponCaptions();
     void SelectAmmo(Ref<WeaponItem> weapon, int slotIndex);

@@ -1,7 +1,6 @@
 #include "inventory/InventoryPresenter.h"
 #include "inventory/Labels.h"
 #include "inventory/upgrades/AmmoUpgradePanel.h"
-#include "inventory/window/WeaponSlot.h"
 #include "player/items/ArmorItem.h"
 #include "player/items/WeaponItem.h"
 #include "player/weapons/BulletModel.h"
@@ -44,18 +43,13 @@ const Level& OfferNextLevel(const BaseItem& item, const Ref<Text>& cost) {
 
 } // namespace
 
-void AmmoUpgradePanel::Initialize(Ref<BaseItem> item, InventoryPresenter& inventory) {
+void AmmoUpgradePanel::Initialize(Ref<BaseItem> item, InventoryPresenter& /*inventory*/) {
     if (!item) return;
     const std::string title = fmt::format("{}\nCurrent level: {}", item->Name, item->ItemLevel());
     if (const auto armor = item.As<ArmorItem>()) UpdateArmorStatsTexts(armor, title, true);
 
-    const auto weapon = item.As<WeaponItem>();
-    if (!weapon) return;
-    UpdateWeaponStatTexts(weapon, nullptr, false, title, true);
-    // A new level may have made room in the clip.
-    if (const auto slot = inventory.GetSlotWithItem(item).As<WeaponSlot>(); slot && weapon->EquipedBullet)
-        slot->HandleAmmoLoading(weapon, inventory, weapon->EquipedBullet, WeaponSlot::LoadedTypeIndex(*weapon))
-            .Forget();
+    // Only figures: a look at the next level moves no rounds and no weapon.
+    if (const auto weapon = item.As<WeaponItem>()) UpdateWeaponStatTexts(weapon, nullptr, false, title, true);
 }
 
 void AmmoUpgradePanel::UpdateWeaponStatTexts(Ref<WeaponItem> item, Ref<BulletModel> bullet, bool upgradeCheck,
@@ -80,7 +74,7 @@ void AmmoUpgradePanel::CompareWithBullet(const WeaponItem& weapon, const BulletM
     const BulletStats& round = *bullet.Stats;
     for (const WeaponRow& row : WEAPON_ROWS)
         UpdateStatText(this->*row.Compared, CombineStat(now.*row.Figure, now.*row.Figure + round.*row.Added));
-    UpdateStatText(uDPS, CombineStat(now.DPS, now.DPS + CalculateAmmoDPS(&round)));
+    UpdateStatText(uDPS, CombineStat(now.DPS, DPSWithRound(weapon, &round)));
     UpdateStatText(uAmmo, now.ammo);
 }
 

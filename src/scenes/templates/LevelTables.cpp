@@ -10,17 +10,29 @@ constexpr float MEAN_STRIKE_CRITICAL = 3;
 /// What a strike of a combo takes on average beside the cool-down: its pauses, its lunge and the combo's end.
 constexpr float STRIKE_SECONDS = 0.515f;
 
-/// The figure for a level, counted from 0.
-float AtLevel(const Data& figure, int level, int levels) {
-    if (!figure.IsArray()) return figure.Float(0);
-    if (int(figure.Size()) == levels) return figure.At(level).Float();
+/// What counts things, and so is whole at every level: rounds in a clip, zombies, strikes, slots, coins.
+constexpr std::string_view COUNTS[] = {"ammo",          "capture",        "strikes_for_level", "defense",
+                                       "slots_weapons", "slots_items",    "items_amount",      "MaxWeight",
+                                       "throwing",      "throwing_slots", "price_level_up",    "priceUpgrade"};
+
+bool IsCount(std::string_view member) {
+    return std::find(std::begin(COUNTS), std::end(COUNTS), member) != std::end(COUNTS);
+}
+
+/// The figure of a member for a level, counted from 0.
+float AtLevel(std::string_view member, const Data& figure, int level, int levels) {
+    const bool count = IsCount(member);
+    const auto read = [count](const Data& number) { return count ? float(number.Int()) : number.Float(); };
+    if (!figure) return 0;
+    if (!figure.IsArray()) return read(figure);
+    if (int(figure.Size()) == levels) return read(figure.At(level));
     if (figure.Size() != 2) figure.Fail("expected a number, [first, last] or a number for each level");
 
-    const float first = figure.At(0).Float(), last = figure.At(1).Float();
+    const float first = read(figure.At(0)), last = read(figure.At(1));
     const float value = Lerp(first, last, float(level) / float(levels - 1));
-    // Whole figures stay whole, unless they lie too close together to take a step at every level.
-    const bool whole =
-        first == std::round(first) && last == std::round(last) && std::abs(last - first) >= float(levels - 1);
+    // Other whole figures stay whole too, unless they lie too close together to take a step at every level.
+    const bool whole = count || (first == std::round(first) && last == std::round(last) &&
+                                 std::abs(last - first) >= float(levels - 1));
     return whole ? std::round(value) : std::round(value * 100) / 100;
 }
 
@@ -29,7 +41,7 @@ float DamagePerSecond(const Data& weapon, int level, int levels) {
     const bool ranged = bool(weapon["ammunition"]);
     const Data round = ranged ? Entry("ammunition", weapon["ammunition"].At(0).String()) : Data();
     const auto figure = [&](const char* name) {
-        return AtLevel(weapon["stats"][name], level, levels) +
+        return AtLevel(name, weapon["stats"][name], level, levels) +
                (ranged && round["stats"] ? round["stats"][name].Float(0) : 0);
     };
     const float seconds =
@@ -52,7 +64,7 @@ std::string LevelTable(const Data& entry) {
         Record record;
         record.Set("level", level + 1);
         for (const auto& [name, figure] : figures) {
-            const float value = AtLevel(figure, level, levels);
+            const float value = AtLevel(name, figure, level, levels);
             if (value == std::round(value))
                 record.Set(name, int(value));
             else
