@@ -39,9 +39,15 @@ TEST_F(GunTest, TheRollsDecideMissCriticalAndFactor) {
         std::initializer_list<float> rolls;
         float resistance;
         float least, most;
-    } cases[] = {{{80}, 0, 0, 0},           {{79.9f, 20.1f}, 3, 7, 7},        {{0, 50}, 12, 0, 0},
-                 {{0, 20, 1}, 0, 150, 180}, {{0, 0, 1.1f}, 0, 105, 135},      {{0, 0, 3}, 0, 105, 135},
-                 {{0, 0, 11}, 0, 75, 90},   {{0, 0, 31}, 2.5f, 42.5f, 57.5f}, {{0, 0, 31.1f}, 0, 30, 30}};
+    } cases[] = {{{80}, 0, 0, 0},                  // a miss
+                 {{79.9f, 20.1f}, 3, 7, 7},        // a plain hit, less the resistance
+                 {{0, 50}, 12, 0, 0},              // a resistance above the damage
+                 {{0, 20, 1}, 0, 150, 180},        // a critical: 10 to 12 times for a second roll up to 1
+                 {{0, 0, 1.1f}, 0, 105, 135},      // 7 to 9 times above it
+                 {{0, 0, 3}, 0, 105, 135},         // and up to 3
+                 {{0, 0, 11}, 0, 75, 90},          // 5 to 6 times up to 11
+                 {{0, 0, 31}, 2.5f, 42.5f, 57.5f}, // 3 to 4 times up to 31, less the resistance
+                 {{0, 0, 31.1f}, 0, 30, 30}};      // twice above that
     for (const auto& c : cases) {
         const auto zombie = SpawnDummy({.resistance = c.resistance});
         Fire(c.rolls);
