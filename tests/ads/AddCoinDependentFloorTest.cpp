@@ -18,6 +18,11 @@ TEST_F(GameTest, TheCoinStandFollowsTheFloorAndTheWallet) {
     AdminCmds::AddStage(1);
     EXPECT_EQ(TextOf("CoinOffer/Amount"), "+800");
     EXPECT_TRUE(offer.ActiveSelf());
+
+    Play("walk CoinStand\ntap CoinOffer\nwait until hidden AdCard");
+    EXPECT_EQ(Resolve<InventoryPresenter>().Model->Coins(), 1500)
+        << "the offer is paid whole, whatever the wallet holds";
+    EXPECT_FALSE(offer.ActiveSelf());
 }
 
 } // namespace

@@ -131,6 +131,22 @@ TEST_F(VendingTest, TheCountdownNamesOnlyTheUnitsThatItNeeds) {
     }
 }
 
+TEST_F(VendingTest, AWatchedAdRestocksAtOnceAndTheCountdownStartsAgainInFull) {
+    // An interval under a minute counts as a whole one.
+    const std::pair<float, float> cases[] = {{30, 1800}, {0.5f, 60}};
+    for (const auto& [interval, seconds] : cases) {
+        StartGame({{"PistolBallRemainingItemInVending", 0}});
+        First<ShopUpdateSystem>().shopUpdateIntervalMinutes = interval;
+        Wait(1.5f);
+        Resolve<TimerManager>().SetTimerRemainingTime(ShopUpdateSystem::SHOP_TIMER_KEY, 20);
+        OpenShop("Ammo");
+        Play("tap RefreshShop\nwait until hidden AdCard\nwait 0.5");
+        EXPECT_EQ(Store::GetInt("PistolBallRemainingItemInVending"), Row("PistolBall").ItemCountOnUpdate) << interval;
+        EXPECT_NEAR(Resolve<TimerManager>().GetRemainingTime(ShopUpdateSystem::SHOP_TIMER_KEY), seconds - 0.5f, 0.2f)
+            << interval;
+    }
+}
+
 TEST_F(VendingTest, ARowThatFailsDoesNotStopTheRestock) {
     StartGame({{"PipeBombRemainingItemInVending", 0}});
     Row<GrenadeVendingItem>("FragGrenade").GrenadeModel = nullptr;

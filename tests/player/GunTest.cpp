@@ -34,20 +34,24 @@ protected:
 
 TEST_F(GunTest, TheRollsDecideMissCriticalAndFactor) {
     StartWithPistol({.damage = 10, .accuracy = 80, .crit_dmg = 1.5f, .chance_crit = 20});
+    // A critical's factor is left to chance within the band of its second roll, and each band holds its bound.
     const struct {
         std::initializer_list<float> rolls;
         float resistance;
-        float harm;
-    } cases[] = {{{80}, 0, 0},
-                 {{79.9f, 20.1f}, 3, 7},
-                 {{0, 50}, 12, 0},
-                 {{0, 20, 31.1f}, 0, 30},
-                 {{0, 0, 31, 3.5f}, 2.5f, 50},
-                 {{0, 0, 1, 12}, 0, 180}};
+        float least, most;
+    } cases[] = {{{80}, 0, 0, 0},                  // a miss
+                 {{79.9f, 20.1f}, 3, 7, 7},        // a plain hit, less the resistance
+                 {{0, 50}, 12, 0, 0},              // a resistance above the damage
+                 {{0, 20, 1}, 0, 150, 180},        // a critical: 10 to 12 times for a second roll up to 1
+                 {{0, 0, 1.1f}, 0, 105, 135},      // 7 to 9 times above it
+                 {{0, 0, 3}, 0, 105, 135},         // and up to 3
+                 {{0, 0, 11}, 0, 75, 90},          // 5 to 6 times up to 11
+                 {{0, 0, 31}, 2.5f, 42.5f, 57.5f}, // 3 to 4 times up to 31, less the resistance
+                 {{0, 0, 31.1f}, 0, 30, 30}};      // twice above that
     for (const auto& c : cases) {
         const auto zombie = SpawnDummy({.resistance = c.resistance});
         Fire(c.rolls);
-        EXPECT_FLOAT_EQ(Harm(zombie), c.harm) << &c - cases;
+        EXPECT_THAT(Harm(zombie), testing::AllOf(testing::Ge(c.least), testing::Le(c.most))) << &c - cases;
         Remove(zombie);
     }
 }
@@ -70,13 +74,30 @@ TEST_F(GunTest, OnlyACriticalOfTwiceTheMaximumHealthSmashes) {
 TEST_F(GunTest, PenetrationIsSpentOnDensityAndWeakensTheBullet) {
     StartWithPistol({.damage = 40, .accuracy = 100, .penetration = 4});
     Buffs().RangeDamageMultiplier = 2;
-    // The first stands nearer than the muzzle.
+    // The first stands nearer than the muzzle; the bullet has nothing left for the last.
     const Ref<EnemyPresenter> queue[] = {SpawnDummy({.distance = 1, .density = 1}),
                                          SpawnDummy({.distance = 3, .density = 3}), SpawnDummy({.distance = 5})};
-    Fire({0, 50, 0, 50});
+    const float standing = queue[2]->GetObject().Position().x;
+    Fire({0, 50, 0, 50, 0, 50});
     EXPECT_FLOAT_EQ(Harm(queue[0]), 80);
     EXPECT_FLOAT_EQ(Harm(queue[1]), 60);
-    EXPECT_FLOAT_EQ(Harm(queue[2]), 0);
+    EXPECT_NEAR(queue[2]->GetObject().Position().x, standing, 0.01f) << "it was never hit";
+}
+
+TEST_F(GunTest, ABulletPushesAZombieBackByTenForEachPointOfPush) {
+    StartWithPistol({.damage = 1, .accuracy = 100, .pushing = 2});
+    const auto pushBack = [this](const std::function<void(EnemyPresenter&)>& push) {
+        const auto zombie = SpawnDummy({});
+        const float from = zombie->GetObject().Position().x;
+        push(*zombie);
+        Wait(0.5f);
+        const float distance = zombie->GetObject().Position().x - from;
+        Remove(zombie);
+        return distance;
+    };
+    const float byHand = pushBack([](EnemyPresenter& zombie) { zombie.Knockback({1, 0}, 20); });
+    ASSERT_GT(byHand, 0.5f);
+    EXPECT_NEAR(pushBack([this](EnemyPresenter&) { Fire({0, 50}); }), byHand, 0.02f * byHand);
 }
 
 TEST_F(GunTest, ABulletFliesOnPastTheDeadTheBlindAndAMiss) {

@@ -51,6 +51,7 @@ TEST_F(MovementTest, OnlyTwoQuickTapsOnOneButtonDash) {
     } cases[] = {{"WalkRight", 0.35f, 0, false},
                  {"WalkLeft", 0.1f, 0, false},
                  {"WalkRight", 0.1f, 80, false},
+                 {"WalkRight", 0.1f, 70, true},
                  {"WalkRight", 0.1f, 0, true}};
     Stats().DashStrength = 30;
     Display().TirednessReducePower = 0;
