@@ -53,6 +53,27 @@ TEST_F(LoadoutTest, AWeaponComesBackInTheSlotWhereItWasLeft) {
     EXPECT_TRUE(Inventory().ContainsItem(Item("FireAxe")));
 }
 
+TEST_F(LoadoutTest, TheQuickBarComesBackAsItWasLeft) {
+    StartGame(Saved("ExoArmor", {},
+                    {{"PipeBombBuyed", 4}, {"FragGrenadeBuyed", 2}, {"BandageBuyed", 2}, {"MedkitBuyed", 1}}));
+    Row<GrenadeVendingItem>("PipeBomb").EquipGrenade();
+    Row<GrenadeVendingItem>("FragGrenade").EquipGrenade();
+    Tap("Backpack");
+    Tap("Grenade1");
+    Tap("Inventory/Close");
+    Row<PMIVendingItem>("Medkit").EquipPMI();
+    Row<PMIVendingItem>("Bandage").EquipPMI();
+    const std::string before = Loadout();
+    EXPECT_THAT(before, testing::HasSubstr("quick bar: - - - PipeBomb 4 Medkit 1 Bandage 2 -"));
+
+    StartGame();
+    EXPECT_EQ(Loadout(), before);
+    // A save from before the quick bar was saved loads its last grenade, and its consumables in the shop's order.
+    for (const char* key : {"SavedOuterGrenade", "4SavedInventorySlot", "5SavedInventorySlot"}) Store::DeleteKey(key);
+    StartGame();
+    EXPECT_THAT(Loadout(), testing::HasSubstr("quick bar: - - - FragGrenade 2 Bandage 2 Medkit 1 -"));
+}
+
 /// Taps whatever a finger could reach in the shop and the inventory, and restarts now and then.
 class RandomShopperTest : public InventoryTest, public testing::WithParamInterface<unsigned> {
 protected:
