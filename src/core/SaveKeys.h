@@ -29,7 +29,11 @@ inline constexpr const char* INVENTORY_EQUIPED_BULLET_COUNT = "InventoryEquipedB
 
 /// Follows a multiplier's value.
 inline constexpr const char* SAVED_MULTIPLIER = "SavedMultiplier";
-/// Follows an inventory slot's number.
+/// Follows an inventory slot's number: the name of the weapon, grenade or consumable in it. A stack's slot forgets it
+/// when it empties.
 inline constexpr const char* SAVED_INVENTORY_SLOT = "SavedInventorySlot";
+/// The name of the grenade on the quick bar, "" while it holds none. Without it, as in older saves, a restart loads the
+/// last grenade it puts back.
+inline constexpr const char* SAVED_OUTER_GRENADE = "SavedOuterGrenade";
 
 } // namespace game::SaveKeys

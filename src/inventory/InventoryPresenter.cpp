@@ -174,14 +174,19 @@ void InventoryPresenter::RemoveGrenade(Ref<BaseGrenade> grenade, int count) {
     const auto outer = GetOuterGrenadeSlot();
     if (!inner || !outer) return;
 
-    inner->UpdateCountInSlot(*this, 1);
-    // Another kind may have been loaded into the quick bar during the throw.
-    const bool inQuickBar = outer->Holds(*grenade);
-    if (inQuickBar) outer->ReduceCountInSlot(1);
+    // Another kind may have been loaded into the quick bar as the throw began.
+    if (outer->Holds(*grenade)) {
+        outer->ReduceCountInSlot(1);
+        // One stack in two places: the window's slot keeps what the quick bar's limit leaves, so that both show, and
+        // a restart brings back, the same.
+        inner->UpdateCountInSlot(*this, inner->CountInSlot - outer->CountInSlot);
+    } else {
+        inner->UpdateCountInSlot(*this, 1);
+    }
     if (!GrenadeVendingItems.empty()) GrenadeVendingItems.front()->UpdateAllButtonsState();
 
     const std::string key = grenade->Name + SaveKeys::EQUIPED_ITEM;
-    if (const int left = inQuickBar ? outer->CountInSlot : inner->CountInSlot; left > 0)
+    if (const int left = inner->CountInSlot; left > 0)
         SaveData::SaveInt(key, left, true);
     else
         SaveData::RemoveKey(key);

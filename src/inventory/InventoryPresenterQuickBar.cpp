@@ -72,7 +72,6 @@ Task<> InventoryPresenter::ThrowGrenadeFrom(Ref<ThrowingOuterSlot> slot) {
     _canThrowGrenade = false;
     const Finally unlock([this] { _canThrowGrenade = true; });
     co_await UseGrenade(grenade);
-    RemoveGrenade(grenade, 1);
     co_await Delay(slot->ThrowReloadTime);
 }
 
@@ -85,6 +84,9 @@ Task<> InventoryPresenter::UseGrenade(Ref<BaseGrenade> grenade) {
 
     co_await Delay(RELEASE_SHARE * seconds);
     SpawnGrenade(*grenade);
+    // Spent as it leaves the hand: a lift or a restart may end the scene before the throw does, and the grenade with
+    // it.
+    RemoveGrenade(grenade, 1);
     co_await Delay((1 - RELEASE_SHARE) * seconds);
 
     const auto weapon = View->GetMainSlot()->Item.As<WeaponItem>();

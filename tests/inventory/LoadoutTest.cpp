@@ -53,6 +53,41 @@ TEST_F(LoadoutTest, AWeaponComesBackInTheSlotWhereItWasLeft) {
     EXPECT_TRUE(Inventory().ContainsItem(Item("FireAxe")));
 }
 
+TEST_F(LoadoutTest, TheQuickBarComesBackAsItWasLeft) {
+    StartGame(Saved("ExoArmor", {},
+                    {{"PipeBombBuyed", 4},
+                     {"FragGrenadeBuyed", 2},
+                     {"BandageBuyed", 2},
+                     {"MedkitBuyed", 1},
+                     {"GuardVestBuyed", "GuardVest"}}));
+    Row<GrenadeVendingItem>("PipeBomb").EquipGrenade();
+    Row<GrenadeVendingItem>("FragGrenade").EquipGrenade();
+    Tap("Backpack");
+    Tap("Grenade1");
+    Tap("Inventory/Close");
+    Row<PMIVendingItem>("Medkit").EquipPMI();
+    Row<PMIVendingItem>("Bandage").EquipPMI();
+    const std::string before = Loadout();
+    EXPECT_THAT(before, testing::HasSubstr("quick bar: - - - PipeBomb 4 Medkit 1 Bandage 2 -"));
+
+    StartGame();
+    EXPECT_EQ(Loadout(), before);
+    // Even in a slot that a lesser armor has shut.
+    Tap("Backpack");
+    Tap("Grenade2");
+    Tap("Inventory/Close");
+    Shop().EquipItem(Item("GuardVest"), false);
+    ASSERT_FALSE(Inventory().GetSlotWithGrenade(items::Grenade("FragGrenade"))->GetObject().ActiveSelf());
+    const std::string shut = Loadout();
+    StartGame();
+    EXPECT_EQ(Loadout(), shut);
+
+    // A save from before the quick bar was saved loads its last grenade, and its consumables in the shop's order.
+    for (const char* key : {"SavedOuterGrenade", "4SavedInventorySlot", "5SavedInventorySlot"}) Store::DeleteKey(key);
+    StartGame();
+    EXPECT_THAT(Loadout(), testing::HasSubstr("quick bar: - - - FragGrenade 2 Bandage 2 Medkit 1 -"));
+}
+
 /// Taps whatever a finger could reach in the shop and the inventory, and restarts now and then.
 class RandomShopperTest : public InventoryTest, public testing::WithParamInterface<unsigned> {
 protected:
@@ -89,12 +124,6 @@ protected:
         }
     }
 
-    /// A grenade in a slot that the armor has shut finds none to come back to.
-    static void UnloadShutGrenadeSlots() {
-        for (const auto& slot : Inventory().GetSlotsInactiveBySelf<GrenadeSlot>())
-            if (slot->GrenadeItem) Row<GrenadeVendingItem>(slot->GrenadeItem->Name).UnequipGrenade();
-    }
-
     std::mt19937 _chance{GetParam()};
 };
 
@@ -110,7 +139,6 @@ TEST_P(RandomShopperTest, FindsTheSameLoadoutAfterARestart) {
         }
         Shop().View->ShopPanelSetActive(false);
         Wait(10);
-        UnloadShutGrenadeSlots();
         const std::string after = Loadout();
         StartGame();
         EXPECT_EQ(Loadout(), after);

@@ -211,10 +211,22 @@ TEST_F(SlotsTest, AThrowTakesASecondAndOneGrenade) {
     Wait(0.3f);
     EXPECT_EQ(Scenes::FindAll<HandGrenade>().size(), 1u);
     EXPECT_FALSE(Resolve<PlayerModel>().CanMove);
+    // Spent as it leaves the hand, and the stack above the limit drops to it in the window too.
+    EXPECT_EQ(Store::GetInt("PipeBombBuyed"), 11);
+    EXPECT_EQ(Store::GetInt("PipeBombEquiped"), 3);
+    EXPECT_EQ(Inventory().GetSlotWithGrenade(items::Grenade("PipeBomb"))->CountInSlot, 3);
     Wait(0.5f);
     EXPECT_TRUE(Resolve<PlayerModel>().CanMove);
     EXPECT_EQ(Store::GetInt("PipeBombBuyed"), 11);
-    EXPECT_EQ(Store::GetInt("PipeBombEquiped"), 3);
+}
+
+TEST_F(SlotsTest, AGrenadeInTheAirIsSpentWhenTheSceneEnds) {
+    StartGame(Saved("ExoArmor", {}, {{"PipeBombBuyed", 12}, {"PipeBombEquiped", 3}}));
+    Tap("QuickGrenade");
+    Wait(0.7f);
+    ASSERT_TRUE(Scenes::Find<HandGrenade>());
+    StartGame();
+    EXPECT_THAT(Loadout(), testing::HasSubstr("PipeBomb: 11, loaded 2"));
 }
 
 TEST_F(SlotsTest, StacksStayWithinTheirBounds) {

@@ -75,7 +75,9 @@ protected:
                    {"0SavedInventorySlot", "StingerSMG"},
                    {"StingerSMGBulletName", "SmgBall"},
                    {"StingerSMGBulletCount", 10},
-                   {"SmgBallInventoryEquipedBulletCount", 60}});
+                   {"SmgBallInventoryEquipedBulletCount", 60},
+                   {"PipeBombBuyed", 1},
+                   {"PipeBombEquiped", 1}});
     }
 
     /// Breaks the game as the case says; then the check has to fail, in the case's own words.
@@ -233,6 +235,8 @@ const Breakage RESTART[] = {
     {"SlotEmpties", [](GameTest& game) { Rewrite(game, "0SavedInventorySlot", ""); }, "into \"slot 0: \""},
     {"RoundsGo", [](GameTest& game) { Rewrite(game, "SmgBallInventoryEquipedBulletCount", 0); },
      "into \"SmgBall: 0 + "},
+    {"QuickBarEmpties", [](GameTest& game) { Rewrite(game, "SavedOuterGrenade", ""); },
+     "into \"quick bar: StingerSMG - - -"},
 };
 
 class RestartTest : public MonkeyCheckTest, public testing::WithParamInterface<Breakage> {};

@@ -162,7 +162,8 @@ TEST_F(ZombieTest, TheShareOfHealthThatABlastTakesPicksTheDeath) {
 TEST_F(ZombieTest, AThrownGrenadeDealsEachOfTheViolentDeaths) {
     const float damage = Data::Load("data/items/explosions.json")["FragGrenade"]["damage"].Float();
     for (const auto& [share, death] : {std::pair(0.75f, "sault"), {1.5f, "ZombieSmash"}, {3.0f, "Explosion"}}) {
-        StartGame({{"FragGrenadeBuyed", 1}, {"FragGrenadeEquiped", 1}});
+        // The last throw left the quick bar empty, and the save says so.
+        StartGame({{"FragGrenadeBuyed", 1}, {"FragGrenadeEquiped", 1}, {"SavedOuterGrenade", "FragGrenade"}});
         auto& zombie = SpawnZombie("decayed", 7);
         zombie.Model->Stats.Health = damage / share;
         Tap("QuickGrenade");

@@ -1,5 +1,7 @@
 #include "inventory/quickbar/ThrowingOuterSlot.h"
 
+#include "core/SaveData.h"
+#include "core/SaveKeys.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/weapons/BaseGrenade.h"
@@ -10,6 +12,7 @@ void ThrowingOuterSlot::Initialize(Ref<BaseGrenade> grenade, int count) {
     GrenadeItem = grenade;
     SlotIcon->Sprite = grenade->Sprite;
     UpdateCountInSlot(count);
+    SaveData::SaveString(SaveKeys::SAVED_OUTER_GRENADE, grenade->Name, true);
 }
 
 bool ThrowingOuterSlot::Holds(const BaseGrenade& grenade) const {
@@ -37,6 +40,9 @@ void ThrowingOuterSlot::AddCountInSlot(int count) {
 }
 
 void ThrowingOuterSlot::ClearSlot() {
+    // Not as the scene starts, before the save has been read; and while another kind waits in the window, a restart
+    // must not load that one.
+    if (GrenadeItem) SaveData::SaveString(SaveKeys::SAVED_OUTER_GRENADE, "", true);
     GrenadeItem = nullptr;
     ShowEmptyStack(*CountText);
 }

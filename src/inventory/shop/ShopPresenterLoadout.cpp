@@ -59,30 +59,82 @@ bool RestoreArmor(ShopPresenter& shop, const Ref<BaseItem>& item) {
     return true;
 }
 
-/// A stack that finds no slot stays owned, and is no longer saved as loaded.
-template <class Goods, class Inner, class Outer>
-void RestoreStack(InventoryPresenter& inventory, const Ref<Goods>& goods, const Ref<Inner>& inner,
-                  const Ref<Outer>& outer) {
-    const std::string key = goods->Name + SaveKeys::EQUIPED_ITEM;
-    const int count = Store::GetInt(key);
-    if (count <= 0) return;
-    if (inner && outer) {
-        inner->Initialize(goods, inventory, count);
-        outer->Initialize(goods, count);
-    } else {
-        SaveData::RemoveKey(key);
-    }
+template <class Goods>
+int SavedLoad(const Goods& goods) {
+    return Store::GetInt(goods.Name + SaveKeys::EQUIPED_ITEM);
 }
 
-/// Needs the worn armor, which opens the slots.
-void RestoreStacks(InventoryPresenter& inventory) {
-    for (const auto& row : inventory.GrenadeVendingItems)
-        RestoreStack(inventory, row->GrenadeModel, inventory.GetFirstEmptyGrenadeSlot(),
-                     inventory.GetOuterGrenadeSlot());
+bool IsEmpty(const GrenadeSlot& slot) {
+    return !slot.GrenadeItem;
+}
+
+bool IsEmpty(const PMISlot& slot) {
+    return !slot.PMIItem;
+}
+
+/// What goes back into each slot, in the slots' order: each loaded stack into the slot that saved its name, or, when
+/// none does, as in older saves, into the first that is free and open. A stack that finds none stays owned, and is no
+/// longer saved as loaded.
+template <class Goods, class Slot>
+std::vector<Ref<Goods>> Placements(const std::vector<Ref<Goods>>& goods, const std::vector<Ref<Slot>>& slots) {
+    std::vector<Ref<Goods>> placed(slots.size());
+    const auto place = [&](const Ref<Goods>& stack, auto fits) {
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (placed[i] || !IsEmpty(*slots[i]) || !fits(*slots[i])) continue;
+            placed[i] = stack;
+            return true;
+        }
+        return false;
+    };
+    std::vector<Ref<Goods>> unnamed;
+    for (const auto& stack : goods) {
+        if (SavedLoad(*stack) <= 0) continue;
+        if (!place(stack, [&](const Slot& slot) { return Store::GetString(slot.SaveKey()) == stack->Name; }))
+            unnamed.push_back(stack);
+    }
+    for (const auto& stack : unnamed)
+        if (!place(stack, [](const Slot& slot) { return slot.GetObject().ActiveSelf(); }))
+            SaveData::RemoveKey(stack->Name + SaveKeys::EQUIPED_ITEM);
+    return placed;
+}
+
+void RestoreGrenades(InventoryPresenter& inventory) {
+    std::vector<Ref<BaseGrenade>> grenades;
+    for (const auto& row : inventory.GrenadeVendingItems) grenades.push_back(row->GrenadeModel);
+    // Read first, since loading the quick bar saves it anew.
+    const bool quickBarIsSaved = Store::HasKey(SaveKeys::SAVED_OUTER_GRENADE);
+    const std::string onQuickBar = Store::GetString(SaveKeys::SAVED_OUTER_GRENADE);
+
+    const auto slots = inventory.GetAllSlotsWithType<GrenadeSlot>();
+    const auto placed = Placements(grenades, slots);
+    Ref<GrenadeSlot> quick;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (!placed[i]) continue;
+        slots[i]->Initialize(placed[i], inventory, SavedLoad(*placed[i]));
+        if (!quickBarIsSaved || placed[i]->Name == onQuickBar) quick = slots[i];
+    }
+    // Above its limit too, until the next throw.
+    if (quick) inventory.GetOuterGrenadeSlot()->Initialize(quick->GrenadeItem, quick->CountInSlot);
+}
+
+/// The window's consumable slots and the quick bar's are filled side by side.
+void RestoreConsumables(InventoryPresenter& inventory) {
+    std::vector<Ref<PMIItem>> consumables;
     for (const auto& row : inventory.PMIVendingItems) {
-        const auto pmi = row->PMIItem;
-        inventory.AddPMI(pmi, Store::GetInt(pmi->Name + SaveKeys::BUYED_ITEM));
-        RestoreStack(inventory, pmi, inventory.GetFirstEmptyPMISlot(), inventory.GetFirstEmptyPMIOuterSlot());
+        consumables.push_back(row->PMIItem);
+        inventory.AddPMI(row->PMIItem, Store::GetInt(row->PMIItem->Name + SaveKeys::BUYED_ITEM));
+    }
+    auto slots = inventory.GetAllSlotsWithType<PMISlot>();
+    std::vector<Ref<PMIOuterSlot>> quickSlots;
+    for (const auto& slot : inventory.OuterInventory->OuterSlots)
+        if (const auto quick = slot.As<PMIOuterSlot>()) quickSlots.push_back(quick);
+    slots.resize(std::min(slots.size(), quickSlots.size()));
+
+    const auto placed = Placements(consumables, slots);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (!placed[i]) continue;
+        slots[i]->Initialize(placed[i], inventory, SavedLoad(*placed[i]));
+        quickSlots[i]->Initialize(placed[i], SavedLoad(*placed[i]));
     }
 }
 
@@ -136,7 +188,9 @@ Task<> ShopPresenter::GiveKitStart() {
     for (const auto& item : Model->Items)
         if (!item.As<WeaponItem>() && RestoreArmor(*this, item) && IsSaved(*item, SaveKeys::ITEM_DURABILITY))
             co_await NextFrame();
-    RestoreStacks(Inventory());
+    // With the worn armor, which opens the slots.
+    RestoreGrenades(Inventory());
+    RestoreConsumables(Inventory());
     co_await NextFrame();
 
     for (const auto& item : Model->Items) {

@@ -11,6 +11,7 @@ void GrenadeSlot::Initialize(Ref<BaseGrenade> grenade, InventoryPresenter& inven
     GrenadeItem = grenade;
     ItemImage->Sprite = grenade->Sprite;
     SetCount(count);
+    Remember(grenade->Name);
     DisableAllOutlines(inventory, false);
     ConfigureAction([this, inventory = Ref(inventory)] { LoadIntoQuickBar(*inventory); });
 }
@@ -23,6 +24,8 @@ void GrenadeSlot::LoadIntoQuickBar(InventoryPresenter& inventory) {
 }
 
 void GrenadeSlot::ClearSlot() {
+    // Not as the scene starts, before the save has been read.
+    if (GrenadeItem) Forget();
     GrenadeItem = nullptr;
     StackSlot::ClearSlot();
 }

@@ -26,7 +26,7 @@ public:
     Ref<BaseItem> Item;
     Ref<game::ShopPresenter> ShopPresenter;
 
-    /// Where the name of the weapon in it is saved.
+    /// Where the name of what it holds is saved.
     std::string SaveKey() const;
 
     virtual void ClearSlot();

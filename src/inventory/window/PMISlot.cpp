@@ -11,11 +11,14 @@ void PMISlot::Initialize(Ref<game::PMIItem> item, InventoryPresenter& inventory,
     PMIItem = item;
     ItemImage->Sprite = item->Sprite;
     SetCount(std::min(count, inventory.GetOuterPMISlot()->MaxCountInSlot));
+    Remember(item->Name);
     DisableAllOutlines(inventory, false);
     ConfigureAction([this, inventory = Ref(inventory)] { DisableAllOutlines(*inventory, false); });
 }
 
 void PMISlot::ClearSlot() {
+    // Not as the scene starts, before the save has been read.
+    if (PMIItem) Forget();
     PMIItem = nullptr;
     StackSlot::ClearSlot();
 }

@@ -1,5 +1,6 @@
 #include "inventory/window/StackSlot.h"
 
+#include "core/SaveData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "inventory/InventoryPresenter.h"
@@ -33,6 +34,14 @@ void StackSlot::ClearSlot() {
     // An empty slot is nobody's choice, so it loses the mark too.
     Outline->GetObject().SetActive(false);
     SetCount(0);
+}
+
+void StackSlot::Remember(const std::string& name) const {
+    SaveData::SaveString(SaveKey(), name, true);
+}
+
+void StackSlot::Forget() const {
+    SaveData::RemoveKey(SaveKey());
 }
 
 void StackSlot::SetCount(int count) {

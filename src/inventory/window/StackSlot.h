@@ -21,6 +21,9 @@ public:
 protected:
     virtual Text& CountLabel() const = 0;
     void SetCount(int count);
+    /// Saves what it holds, so that a restart puts each stack back where it was.
+    void Remember(const std::string& name) const;
+    void Forget() const;
 };
 
 } // namespace game

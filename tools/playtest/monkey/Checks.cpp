@@ -4,7 +4,6 @@
 #include "engine/physics/Physics.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/shop/ShopPresenter.h"
-#include "inventory/window/GrenadeSlot.h"
 #include "player/hud/PlayerStatsView.h"
 #include "player/items/WeaponItem.h"
 #include "player/movement/PlayerAnimationView.h"
@@ -101,12 +100,9 @@ void ExpectNothingStuck(Playthrough& game) {
 
 void ExpectLoadoutSurvivesRestart(Playthrough& game) {
     if (!IsInPlay()) throw Failure("there is no loadout outside the game scene");
-    // A grenade in a slot that the armor has shut vies with the others for the open one.
-    const auto shut = Service<InventoryPresenter>().GetSlotsInactiveBySelf<GrenadeSlot>();
-    const bool grenadesFit = std::none_of(shut.begin(), shut.end(), [](auto& slot) { return bool(slot->GrenadeItem); });
-    std::istringstream before(Loadout(grenadesFit));
+    std::istringstream before(Loadout());
     game.StartInGame(1);
-    std::istringstream after(Loadout(grenadesFit));
+    std::istringstream after(Loadout());
     for (std::string was, is; std::getline(before, was) && std::getline(after, is);)
         if (was != is) throw Failure("a restart turned \"{}\" into \"{}\"", was, is);
 }

@@ -5,6 +5,8 @@
 #include "engine/base/Saturating.h"
 #include "engine/ui/Input.h"
 #include "inventory/InventoryPresenter.h"
+#include "inventory/quickbar/PMIOuterSlot.h"
+#include "inventory/quickbar/ThrowingOuterSlot.h"
 #include "inventory/shop/ShopPresenter.h"
 #include "inventory/vending/GrenadeVendingItem.h"
 #include "inventory/vending/PMIVendingItem.h"
@@ -38,6 +40,23 @@ std::string Describe(const Ref<BaseItem>& item, const InventoryPresenter& invent
         text += fmt::format(", durability {}", ToInt(item->CurrentDurability));
     if (weapon && weapon->EquipedBulletCount > 0)
         text += fmt::format(", {} {}", weapon->EquipedBulletCount, weapon->EquipedBullet->Stats->Name);
+    return text + "\n";
+}
+
+/// What each slot holds, in order.
+std::string QuickBar(const InventoryPresenter& inventory) {
+    const auto stack = [](const auto& goods, int count) {
+        return goods ? fmt::format(" {} {}", goods->Name, count) : std::string(" -");
+    };
+    std::string text = "quick bar:";
+    for (const auto& slot : inventory.OuterInventory->OuterSlots) {
+        if (const auto grenades = slot.As<ThrowingOuterSlot>())
+            text += stack(grenades->GrenadeItem, grenades->CountInSlot);
+        else if (const auto consumables = slot.As<PMIOuterSlot>())
+            text += stack(consumables->pmiItem, consumables->CountInSlot);
+        else
+            text += " " + (slot->Item.As<WeaponItem>() ? slot->Item->Name : "-");
+    }
     return text + "\n";
 }
 
@@ -80,7 +99,7 @@ Vec2 MiddleOf(const Object& widget) {
     return widget.Get<Widget>()->VisibleRect().Center();
 }
 
-std::string Loadout(bool withGrenadeSlots) {
+std::string Loadout() {
     const auto& inventory = Service<InventoryPresenter>();
     std::string text =
         fmt::format("{} coins, {} parts, wears {}, may carry {}\n", inventory.Model->Coins(), AdminCmds::PieceCount(),
@@ -99,12 +118,12 @@ std::string Loadout(bool withGrenadeSlots) {
     for (const auto& row : inventory.GrenadeVendingItems) {
         const auto slot = inventory.GetSlotWithGrenade(row->GrenadeModel);
         text += fmt::format("{}: {}, loaded {}\n", row->ItemName, inventory.GetGrenadeCount(row->GrenadeModel),
-                            slot && withGrenadeSlots ? slot->CountInSlot : 0);
+                            slot ? slot->CountInSlot : 0);
     }
     for (const auto& row : inventory.PMIVendingItems)
         text += fmt::format("{}: {}, loaded {}\n", row->ItemName, inventory.GetEquipedPMICount(row->PMIItem),
                             row->GetEquippedPMICount(row->PMIItem));
-    return text;
+    return text + QuickBar(inventory);
 }
 
 } // namespace playtest

@@ -25,6 +25,6 @@ std::vector<Ref<Object>> ReachableControls();
 Vec2 MiddleOf(const Object& widget);
 
 /// All that a restart has to bring back, a line for each thing.
-std::string Loadout(bool withGrenadeSlots = true);
+std::string Loadout();
 
 } // namespace playtest
