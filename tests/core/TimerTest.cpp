@@ -64,7 +64,7 @@ TEST_F(TimerTest, TakesUpItsRecordLessTheTimeAway) {
         const char* calls;
     } cases[] = {
         {"T," + date + ",60, 30", 10s, true, 20, ""},    {"T," + date + ",60, 30", 100s, false, 0, "12"},
-        {"T," + date + ",60, 30", -10s, true, 40, ""},   {"T," + date + ",60, 0.25", 0s, true, 0.25f, ""},
+        {"T," + date + ",60, 30", -10h, true, 30, ""},   {"T," + date + ",60, 0.25", 0s, true, 0.25f, ""},
         {"T," + date + ",60, 0.2", 0s, false, 0, "12"},  {"T," + date + ",60, 30,75", 0s, true, 30, ""},
         {"T," + date + ",60", 0s, false, 500, ""},       {"T,yesterday,60, 30", 0s, false, 500, ""},
         {"T," + date + ",60, 30 s", 0s, false, 500, ""},
