@@ -85,6 +85,31 @@ TEST_F(TimerTest, TakesUpItsRecordLessTheTimeAway) {
     }
 }
 
+TEST_F(TimerTest, CountsTheTimeInTheBackgroundInFullAndOnlyOnce) {
+    const auto background = [this](std::chrono::seconds away) {
+        App->SetInBackground(true);
+        now += away;
+        App->SetInBackground(false);
+    };
+    Create(600)->Start();
+    background(100s);
+    timers->UpdateTimers(0.5f);
+    EXPECT_FLOAT_EQ(timers->GetRemainingTime("T"), 499.5f);
+    background(-1h);
+    timers->UpdateTimers(0.5f);
+    EXPECT_FLOAT_EQ(timers->GetRemainingTime("T"), 499);
+
+    // The record of one made anew, as after a scene load, has counted the time away already.
+    background(50s);
+    timers = MakeOwned<TimerManager>();
+    EXPECT_FLOAT_EQ(Create(600)->GetRemainingTime(), 449);
+    timers->UpdateTimers(0);
+    EXPECT_FLOAT_EQ(timers->GetRemainingTime("T"), 449);
+    background(500s);
+    timers->UpdateTimers(0);
+    EXPECT_EQ(calls, "12");
+}
+
 TEST_F(TimerTest, OneTooShortToCountCompletesAtOnceAndIsNotKept) {
     EXPECT_FALSE(Create(0.1f));
     EXPECT_EQ(calls, "12");
