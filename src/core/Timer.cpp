@@ -17,6 +17,7 @@ Timer::Timer(std::string key, float duration, Action onComplete, Action onComple
 
 void Timer::Start() {
     if (_isRunning) return;
+    TakeTimeInBackground();
     WriteRecord();
     _isRunning = true;
     _remainingTime = _duration;
@@ -31,7 +32,7 @@ void Timer::Stop() {
 
 void Timer::UpdateTimer(float deltaTime) {
     if (!_isRunning) return;
-    _remainingTime -= deltaTime;
+    _remainingTime -= deltaTime + TakeTimeInBackground();
     WriteRecord();
     if (_remainingTime > 0) return;
 
@@ -46,6 +47,11 @@ void Timer::SetRemainingTime(float newTime) {
 
 void Timer::ModifyRemainingTime(float deltaTime) {
     SetRemainingTime(_remainingTime + deltaTime);
+}
+
+float Timer::TakeTimeInBackground() {
+    const double seen = std::exchange(_backgroundSeen, Time::BackgroundSeconds());
+    return float(_backgroundSeen - seen);
 }
 
 void Timer::Restore() {

@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// A countdown that survives scene loads and restarts: while it runs it keeps a `TimerRecord` under its key.
+/// A countdown that survives scene loads and restarts: while it runs it keeps a `TimerRecord` under its key. It counts
+/// the time in the background in full, as it does the time that the game is closed.
 class Timer final : public Tracked {
 public:
     using Action = std::function<void()>;
@@ -35,8 +36,11 @@ private:
     void Restore();
     void Complete();
     void WriteRecord() const;
+    /// The seconds in the background since it last looked, or since it was made: its record counts those before.
+    float TakeTimeInBackground();
 
     bool _isRunning = false;
+    double _backgroundSeen = Time::BackgroundSeconds();
     float _duration;
     float _remainingTime;
     Action _onComplete;

@@ -53,7 +53,8 @@ std::string TimerRecord::Text(std::string_view key) const {
 }
 
 float TimerRecord::RemainingNow() const {
-    const double elapsed = std::chrono::duration<double>(Ticks(TicksNow() - WrittenAt)).count();
+    // A record from the future was written before the clock was set back: no time has passed since.
+    const double elapsed = std::max(0.0, std::chrono::duration<double>(Ticks(TicksNow() - WrittenAt)).count());
     return static_cast<float>(std::max(0.0, Remaining - elapsed));
 }
 

@@ -20,7 +20,8 @@ struct TimerRecord {
     static std::optional<TimerRecord> Parse(std::string_view text);
     std::string Text(std::string_view key) const;
 
-    /// What the wall clock has left of `Remaining`; never below 0.
+    /// What the wall clock has left of `Remaining`: never below 0, and never more than it, even after the clock was set
+    /// back.
     float RemainingNow() const;
 };
 

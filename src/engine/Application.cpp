@@ -89,6 +89,11 @@ void Application::RunPhysicsSteps() {
 }
 
 void Application::SetInBackground(bool inBackground) {
+    if (inBackground && !_inBackground) _wentToBackground = Time::WallClock();
+    if (!inBackground && _inBackground) {
+        const std::chrono::duration<double> away = Time::WallClock() - _wentToBackground;
+        AppState<Clock>().Background += std::max(0.0, away.count());
+    }
     _inBackground = inBackground;
     if (inBackground) frame::ReleasePointers();
     AnnouncePause();

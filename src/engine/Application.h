@@ -38,7 +38,8 @@ public:
     /// Runs all of a frame but its drawing.
     void Frame(float seconds);
 
-    /// The window or page is hidden: fingers are released, sound stops, the store commits and frames do nothing.
+    /// The window or page is hidden: fingers are released, sound stops, the store commits and frames do nothing. The
+    /// wall-clock time that it stays hidden is counted in `Time::BackgroundSeconds`.
     void SetInBackground(bool inBackground);
     /// Stops the scene while something covers it: its physics, routines, updates, animators, tweens and sounds. What
     /// outlives scenes goes on in real time and takes touches, and scenes still load.
@@ -56,6 +57,7 @@ private:
     ApplicationSettings _settings;
     float _unsteppedSeconds = 0;
     bool _inBackground = false;
+    std::chrono::system_clock::time_point _wentToBackground;
     bool _gamePaused = false;
     bool _pauseAnnounced = false;
 };

@@ -103,8 +103,8 @@ public:
     void SubscribeOuterInventoryEvents();
     /// Exchanges the weapon at this position with the one in hand. Ignored during another swap.
     Task<> SwapSlots(int currentSlotIndex, bool swapOnlyOuter);
-    /// Locks or frees the quick bar's grenade slot.
-    void SetOuterSlotsInteractable(bool isEnabled);
+    /// Sets or lifts this lock of the quick bar's grenade slot, whose icon greys while a reload or a swap holds it.
+    void SetOuterSlotsInteractable(bool isEnabled, SlotLock lock);
     Task<> UseGrenade(Ref<BaseGrenade> grenade);
     void SpawnGrenade(const BaseGrenade& grenade);
 

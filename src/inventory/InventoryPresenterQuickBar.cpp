@@ -128,17 +128,18 @@ Task<> InventoryPresenter::SwapSlots(int currentSlotIndex, bool swapOnlyOuter) {
     OuterInventory->InitializeSlot(mainOuter->Item, currentSlotIndex, *this);
     OuterInventory->InitializeSlot(drawn, mainOuter->Id, *this);
     SubscribeOuterInventoryEvents();
-    SetOuterSlotsInteractable(false);
+    SetOuterSlotsInteractable(false, SlotLock::Swap);
 
     co_await Delay(SWAP_SECONDS);
     mainOuter->IsSwapping = false;
-    SetOuterSlotsInteractable(true);
+    SetOuterSlotsInteractable(true, SlotLock::Swap);
 }
 
-void InventoryPresenter::SetOuterSlotsInteractable(bool isEnabled) {
+void InventoryPresenter::SetOuterSlotsInteractable(bool isEnabled, SlotLock lock) {
     for (const auto& slot : OuterSlotsOfType<ThrowingOuterSlot>()) {
-        slot->SlotButton->Interactable = isEnabled;
-        slot->SlotIcon->Color = isEnabled ? colors::WHITE : LOCKED_ICON_COLOR;
+        slot->Lock(lock, !isEnabled);
+        const bool held = slot->IsLockedBy(SlotLock::Reload) || slot->IsLockedBy(SlotLock::Swap);
+        slot->SlotIcon->Color = held ? LOCKED_ICON_COLOR : colors::WHITE;
     }
 }
 

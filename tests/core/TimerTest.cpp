@@ -64,7 +64,7 @@ TEST_F(TimerTest, TakesUpItsRecordLessTheTimeAway) {
         const char* calls;
     } cases[] = {
         {"T," + date + ",60, 30", 10s, true, 20, ""},    {"T," + date + ",60, 30", 100s, false, 0, "12"},
-        {"T," + date + ",60, 30", -10s, true, 40, ""},   {"T," + date + ",60, 0.25", 0s, true, 0.25f, ""},
+        {"T," + date + ",60, 30", -10h, true, 30, ""},   {"T," + date + ",60, 0.25", 0s, true, 0.25f, ""},
         {"T," + date + ",60, 0.2", 0s, false, 0, "12"},  {"T," + date + ",60, 30,75", 0s, true, 30, ""},
         {"T," + date + ",60", 0s, false, 500, ""},       {"T,yesterday,60, 30", 0s, false, 500, ""},
         {"T," + date + ",60, 30 s", 0s, false, 500, ""},
@@ -83,6 +83,31 @@ TEST_F(TimerTest, TakesUpItsRecordLessTheTimeAway) {
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(Store::HasKey("T"), calls.empty());
     }
+}
+
+TEST_F(TimerTest, CountsTheTimeInTheBackgroundInFullAndOnlyOnce) {
+    const auto background = [this](std::chrono::seconds away) {
+        App->SetInBackground(true);
+        now += away;
+        App->SetInBackground(false);
+    };
+    Create(600)->Start();
+    background(100s);
+    timers->UpdateTimers(0.5f);
+    EXPECT_FLOAT_EQ(timers->GetRemainingTime("T"), 499.5f);
+    background(-1h);
+    timers->UpdateTimers(0.5f);
+    EXPECT_FLOAT_EQ(timers->GetRemainingTime("T"), 499);
+
+    // The record of one made anew, as after a scene load, has counted the time away already.
+    background(50s);
+    timers = MakeOwned<TimerManager>();
+    EXPECT_FLOAT_EQ(Create(600)->GetRemainingTime(), 449);
+    timers->UpdateTimers(0);
+    EXPECT_FLOAT_EQ(timers->GetRemainingTime("T"), 449);
+    background(500s);
+    timers->UpdateTimers(0);
+    EXPECT_EQ(calls, "12");
 }
 
 TEST_F(TimerTest, OneTooShortToCountCompletesAtOnceAndIsNotKept) {

@@ -16,6 +16,8 @@ struct Clock {
     double RealNow = 0;
     std::int64_t Frame = 0;
     std::int64_t Step = 0;
+    /// Wall-clock seconds in the background, in all.
+    double Background = 0;
     bool GamePaused = false;
     std::function<std::chrono::system_clock::time_point()> Wall;
 };

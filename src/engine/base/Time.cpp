@@ -44,4 +44,8 @@ std::chrono::system_clock::time_point WallClock() {
     return wall ? wall() : std::chrono::system_clock::now();
 }
 
+double BackgroundSeconds() {
+    return AppState<Clock>().Background;
+}
+
 } // namespace engine::Time

@@ -26,5 +26,8 @@ void SetScale(float scale);
 
 /// The date, from the clock that the application was handed.
 std::chrono::system_clock::time_point WallClock();
+/// Seconds of the wall clock that the application has spent in the background, where no frames run, since it started. A
+/// clock set back meanwhile takes nothing away.
+double BackgroundSeconds();
 
 } // namespace engine::Time

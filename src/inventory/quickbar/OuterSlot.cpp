@@ -20,6 +20,14 @@ void OuterSlot::ClearSlot() {
     Initialize(DefaultItem);
 }
 
+void OuterSlot::Lock(SlotLock lock, bool locked) {
+    if (locked)
+        _locks |= std::uint8_t(lock);
+    else
+        _locks &= ~std::uint8_t(lock);
+    SlotButton->Interactable = _locks == 0;
+}
+
 void OuterSlot::ShowEmptyStack(Text& label) {
     SlotIcon->Sprite = DefaultItem->Sprite;
     label.SetText("");

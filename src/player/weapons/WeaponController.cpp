@@ -188,7 +188,7 @@ void WeaponController::UpdateAmmoUI() {
 
 void WeaponController::LockOuterSlots(bool value, bool withoutPMI) {
     for (const auto& slot : Inventory->OuterInventory->OuterSlots)
-        if (slot->Id != 0 && !(withoutPMI && slot.As<PMIOuterSlot>())) slot->SlotButton->Interactable = !value;
+        if (slot->Id != 0 && !(withoutPMI && slot.As<PMIOuterSlot>())) slot->Lock(SlotLock::Attack, value);
 }
 
 } // namespace game

@@ -107,7 +107,9 @@ private:
     bool CanFire() const;
     int PoolSize() const;
 
+    /// Fires while the control is held, whichever gun is in hand; does nothing while it already does.
     Task<> StartShooting();
+    /// Fires the gun in hand at its pace until the control is let go or the gun cannot fire, or is put away.
     Task<> DoShooting();
     Task<> FireShot(float seconds);
     void Shoot();

@@ -51,7 +51,9 @@ Task<> WeaponController::StartShooting() {
     if (_isShooting) co_return;
     _isShooting = true;
     const Finally done([this] { _isShooting = false; });
-    co_await DoShooting();
+    // A gun taken up in the course of a hold fires in its turn, at its own pace, for the finger that is still down.
+    do co_await DoShooting();
+    while (_isHolding && CanFire());
 }
 
 Task<> WeaponController::DoShooting() {

@@ -78,7 +78,7 @@ Task<> WeaponController::BeginReloadProcess(float reloadTime) {
 
     const int count = std::min(Weapon->UseFullClipReload ? Weapon->RoomInClip() : 1, CarriedBullets());
     if (count < 1) co_return;
-    Inventory->SetOuterSlotsInteractable(false);
+    Inventory->SetOuterSlotsInteractable(false, SlotLock::Reload);
     try {
         if (Weapon->UseFullClipReload)
             co_await ReloadFullClip(count, reloadTime, _reloadSource.Token());
@@ -166,7 +166,7 @@ void WeaponController::SafelyCancelReload() {
 void WeaponController::CancelReload() {
     if (Weapon && Inventory) {
         SafelyCancelReload();
-        Inventory->SetOuterSlotsInteractable(true);
+        Inventory->SetOuterSlotsInteractable(true, SlotLock::Reload);
     }
     if (_endReloadSound) AdminCmds::PlayOneShotSound(_endReloadSound, true);
 }
@@ -174,7 +174,7 @@ void WeaponController::CancelReload() {
 void WeaponController::SafelyEndReload() {
     if (const auto image = _currentSlot->ReloadImage) TweenAnimationManager::DisableReloadImage(*image);
     if (!Inventory) return;
-    Inventory->SetOuterSlotsInteractable(true);
+    Inventory->SetOuterSlotsInteractable(true, SlotLock::Reload);
     if (Weapon) Weapon->IsReloading = false;
     UpdateAmmoUI();
 }
