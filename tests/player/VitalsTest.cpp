@@ -81,9 +81,11 @@ TEST_F(VitalsTest, GearThatDropsIsNoLongerOwned) {
     // Enough to break it again in the same frame.
     Player().ReceiveDamage(9000);
     Step(4);
-    EXPECT_EQ(Scenes::FindAll<LootableItemCollisionZone>().size(), lying + 4);
+    EXPECT_EQ(Scenes::FindAll<LootableItemCollisionZone>().size(), lying + 3);
     EXPECT_EQ(armor.CurrentDurability, armor.ItemStats->defense);
     EXPECT_EQ(Weapon().Name, "Crowbar");
+    // The jersey has a second weapon slot, though the inventory window is shut.
+    EXPECT_TRUE(Store::HasKey("FireAxeBuyed"));
     EXPECT_FALSE(Store::HasKey("MacheteBuyed"));
     EXPECT_EQ(Store::GetInt("MedkitBuyed"), 1);
     EXPECT_EQ(Store::GetInt("FragGrenadeBuyed"), 0);

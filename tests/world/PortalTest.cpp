@@ -1,4 +1,5 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "scenes/world/Passages.h"
 #include "world/WorldTest.h"
@@ -140,6 +141,10 @@ TEST_F(PortalTest, TheDensDuctLeadsBackToTheWayInUnlessItWasUsedToSneakIn) {
     };
     EXPECT_LT(walkFrom(36.5f, "WalkRight"), 16);
     EXPECT_GT(walkFrom(4.5f, "WalkLeft"), 16);
+    // The mouth that has jammed no longer looks like a way through.
+    const Object& jammed = FindNamed("slum_den/RightDuct");
+    EXPECT_FALSE(jammed.Get<SpriteRenderer>()->IsEnabled());
+    EXPECT_FALSE(jammed.Get<Collider>()->IsEnabled());
     EXPECT_GT(walkFrom(36.5f, "WalkRight"), 38.4f);
 }
 

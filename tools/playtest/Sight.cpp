@@ -3,6 +3,7 @@
 #include "engine/FrameSteps.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Store.h"
@@ -129,7 +130,9 @@ bool IsWidget(const Object& object) {
 
 bool IsShown(const Object& object) {
     if (const auto canvas = object.Get<Canvas>()) return canvas->IsRunning();
-    return object.Get<Widget>() ? PlacementOf(object).has_value() : object.ActiveInHierarchy();
+    if (object.Get<Widget>()) return PlacementOf(object).has_value();
+    const auto picture = object.Get<SpriteRenderer>();
+    return object.ActiveInHierarchy() && (!picture || picture->IsEnabled());
 }
 
 bool IsShown(std::string_view name) {

@@ -13,7 +13,7 @@ using namespace engine;
 
 bool IsWidget(const Object& object);
 /// A widget is shown when it is active, not faded out, and on screen or in a scroll view; any other object when it is
-/// active.
+/// active and its own picture, if it has one, is not switched off.
 bool IsShown(const Object& object);
 /// Whether something of that name is shown. Where widgets bear the name, only they count.
 bool IsShown(std::string_view name);

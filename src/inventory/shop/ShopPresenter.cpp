@@ -14,7 +14,6 @@
 #include "inventory/window/WeaponSlot.h"
 #include "player/hud/PlayerStatsView.h"
 #include "player/items/ArmorItem.h"
-#include "player/items/DefaultItem.h"
 #include "player/items/WeaponItem.h"
 #include "player/movement/AnimationOverrideManager.h"
 #include "player/vitals/PlayerModel.h"
@@ -90,7 +89,8 @@ bool ShopPresenter::WearArmor(Ref<ArmorItem> armor) {
         Log::Error("Armor slot is null!");
         return false;
     }
-    if (slot->Item && !slot->Item.As<DefaultItem>()) UnequipItem(slot->Item, false);
+    // The jersey is what the slot shows when nothing is worn: putting another armor on takes nothing off.
+    if (const auto worn = slot->Item.As<ArmorItem>(); worn && !worn->IsDefault()) UnequipItem(worn, false);
     inventory.EquipArmor(armor);
     ApplyWornArmor(armor);
     Player->AnimationOverrideManager->ChangeAnimationSet(armor->Name);

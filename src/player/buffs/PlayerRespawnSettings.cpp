@@ -10,6 +10,8 @@
 #include "player/vitals/PlayerModel.h"
 #include "player/vitals/PlayerPresenter.h"
 
+#include <limits>
+
 namespace game {
 
 void PlayerRespawnSettings::Inject(Container& container) {
@@ -22,10 +24,20 @@ Task<> PlayerRespawnSettings::Restore() {
     model.RefreshStats();
     player->View->UpdateHealthBar(model.Stats->CurrentHealth, model.Stats->MaxHealth);
     player->SetZombieContacts(true);
-    if (Store::HasKey(SaveKeys::PLAYER_HEALTH)) model.SetHealth(Store::GetInt(SaveKeys::PLAYER_HEALTH));
+    // The saved health, or a full one when none is saved, may lie above the plain maximum, raised by buffs that only
+    // come back below. What the plain maximum cuts off now is given back once they are in again.
+    float owed = std::numeric_limits<float>::infinity();
+    if (Store::HasKey(SaveKeys::PLAYER_HEALTH)) {
+        const int saved = Store::GetInt(SaveKeys::PLAYER_HEALTH);
+        model.SetHealth(saved);
+        owed = float(saved);
+    }
+    const float cut = owed - model.Stats->CurrentHealth;
 
     co_await LoadMultipliersAsync();
     co_await LoadBuffs();
+    const auto& stats = *model.Stats;
+    if (cut > 0 && stats.CurrentHealth < stats.MaxHealth && !model.Died) model.Heal(cut);
     if (const auto music = BackgroundMusic::Instance()) music->PlayMusic(MusicType::Shop);
 }
 

@@ -19,7 +19,8 @@ namespace game {
 
 namespace {
 
-// While the inventory window is shut all its slots count as closed. The first of each kind is the player's own.
+// Weapons and grenades fall from the slots that the jersey, just put on, has shut, whether the inventory window
+// happens to be open or not; consumables from all but the first slot. The first of each kind is the player's own.
 constexpr int KEPT_WEAPON_SLOT = 0;
 constexpr int KEPT_CONSUMABLE_SLOT = 4;
 constexpr int KEPT_GRENADE_SLOT = 8;
@@ -35,7 +36,7 @@ Task<Ref<LootableItemCollisionZone>> LoadPickup(const char* folder, const std::s
 Task<> PlayerModel::DropEquipedWeapons(Ref<PlayerPresenter> player) {
     const auto inventory = player->Inventory;
     std::vector<Ref<WeaponItem>> weapons;
-    for (const auto& slot : inventory->GetInactiveSlotsByTypeInHierarchy<WeaponSlot>())
+    for (const auto& slot : inventory->GetSlotsInactiveBySelf<WeaponSlot>())
         if (const auto weapon = slot->Item.As<WeaponItem>(); weapon && slot->Id != KEPT_WEAPON_SLOT)
             weapons.push_back(weapon);
 
@@ -55,7 +56,7 @@ Task<> PlayerModel::DropEquipedWeapons(Ref<PlayerPresenter> player) {
 Task<> PlayerModel::DropEquipedGrenades(Ref<PlayerPresenter> player) {
     const auto inventory = player->Inventory;
     std::vector<Ref<BaseGrenade>> grenades;
-    for (const auto& slot : inventory->GetInactiveSlotsByTypeInHierarchy<GrenadeSlot>())
+    for (const auto& slot : inventory->GetSlotsInactiveBySelf<GrenadeSlot>())
         if (slot->GrenadeItem && slot->Id != KEPT_GRENADE_SLOT) grenades.push_back(slot->GrenadeItem);
 
     for (const auto& grenade : grenades) {

@@ -48,8 +48,8 @@ Kind& PlaceDoorway(Object& room, std::string name, const Data& theme, const Data
     return portal;
 }
 
-Portal& AddDuctMouth(Object& room, float x, float exit, int maxUses) {
-    Object& object = room.AddChild("Duct", {x, PORTAL_HEIGHT});
+Portal& AddDuctMouth(Object& room, std::string name, float x, float exit, int maxUses) {
+    Object& object = room.AddChild(std::move(name), {x, PORTAL_HEIGHT});
     AddPicture(object, PlaceKits()["duct"]);
     AddTrigger(object, "Portal", DUCT_MOUTH.Moved({0, -PORTAL_HEIGHT}));
     auto& mouth = object.Add<Portal>(false, maxUses);
@@ -106,8 +106,8 @@ RoomPortal& PlaceRoomPortal(Object& room, const Data& theme, const Data& plan) {
 void PlaceDuct(Object& room, const Data& plan) {
     plan.AllowOnly({"between", "jamsAfter"});
     const Vec2 ends = plan["between"].Vector();
-    Portal& left = AddDuctMouth(room, ends.x, DUCT_EXIT, Portal::UNLIMITED);
-    Portal& right = AddDuctMouth(room, ends.y, -DUCT_EXIT, plan["jamsAfter"].Int(Portal::UNLIMITED));
+    Portal& left = AddDuctMouth(room, "LeftDuct", ends.x, DUCT_EXIT, Portal::UNLIMITED);
+    Portal& right = AddDuctMouth(room, "RightDuct", ends.y, -DUCT_EXIT, plan["jamsAfter"].Int(Portal::UNLIMITED));
     LinkPortals(left, right);
 }
 

@@ -29,12 +29,13 @@ void Portal::TriggerEnter(Collider& collision) {
 
     entity->TeleportTo(_targetPortal->GetObject(), _targetPortal->SpawnOffset);
     _targetPortal->AddToRecentlyTeleportedAsync(collision).Forget();
-    if (IsUsedUp()) DisablePortal();
 }
 
-// An arrival is ignored for a moment, or landing inside the portal would send it straight back.
+// An arrival is ignored for a moment, or landing inside the portal would send it straight back. The last one that
+// the portal takes switches it off.
 Task<> Portal::AddToRecentlyTeleportedAsync(Ref<Collider> entity) {
     ++_currentUses;
+    if (IsUsedUp()) DisablePortal();
     _recentlyTeleported.insert(entity);
     co_await Delay(ARRIVAL_GRACE_SECONDS, DestroyToken());
     _recentlyTeleported.erase(entity);

@@ -11,7 +11,8 @@ class Portal : public Component {
 public:
     static constexpr int UNLIMITED = -1;
 
-    /// Nobody is sent to a one-way portal by mere contact. After `maxUses` such arrivals it ignores everyone.
+    /// Nobody is sent to a one-way portal by mere contact. After `maxUses` such arrivals it ignores everyone, and its
+    /// picture and trigger are switched off.
     explicit Portal(bool isOneWay = false, int maxUses = UNLIMITED) : _isOneWay(isOneWay), _maxUses(maxUses) {}
 
     bool NeedTransitionFade = true;
