@@ -1,6 +1,7 @@
 #include "world/floors/CameraRig.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "world/floors/Room.h"
 
 namespace game {
@@ -9,8 +10,38 @@ namespace {
 
 /// The way still to go shrinks by a factor of e in this time.
 constexpr float FOLLOW_SECONDS = 0.16f;
+/// Kept free between the player's figure and a cover beside it, in interface pixels.
+constexpr float CLEARANCE = 12;
+constexpr float ANYWHERE = std::numeric_limits<float>::infinity();
 
 } // namespace
+
+void CameraRig::MeasureClearance(float cameraY) {
+    const auto figure = _target->Get<SpriteRenderer>();
+    const std::vector<Rect> covers = Covers ? Covers() : std::vector<Rect>{};
+    if (!figure || covers.empty()) return;
+
+    const Camera& camera = *GetObject().Get<Camera>();
+    const float pixelsPerUnit = Screen::HEIGHT / camera.ViewHeight;
+    const Vec2 origin = _target->Position();
+    const Rect box = figure->Bounds();
+    // Whichever way the player faces, so that turning round does not move the view.
+    const float reach = std::max(origin.x - box.Min.x, box.Max.x - origin.x);
+    const float top = (cameraY + camera.ViewHeight / 2 - box.Max.y) * pixelsPerUnit;
+    const float bottom = (cameraY + camera.ViewHeight / 2 - box.Min.y) * pixelsPerUnit;
+
+    const float middle = Screen::Size().x / 2;
+    float leftEdge = -ANYWHERE, rightEdge = ANYWHERE;
+    for (const Rect& cover : covers) {
+        if (cover.Max.y <= top || cover.Min.y >= bottom) continue;
+        if (cover.Center().x > middle)
+            rightEdge = std::min(rightEdge, cover.Min.x - CLEARANCE);
+        else
+            leftEdge = std::max(leftEdge, cover.Max.x + CLEARANCE);
+    }
+    _mostRight = (rightEdge - middle) / pixelsPerUnit - reach;
+    _mostLeft = (middle - leftEdge) / pixelsPerUnit - reach;
+}
 
 void CameraRig::LateUpdate() {
     if (!_target) return;
@@ -24,8 +55,13 @@ void CameraRig::LateUpdate() {
 
     const Rect bounds = _room->Bounds();
     const Vec2 middle = bounds.Center();
+    MeasureClearance(middle.y);
     const float leeway = std::max(bounds.Size().x - GetObject().Get<Camera>()->View().Size().x, 0.0f) / 2;
-    const float x = std::clamp(_focus, middle.x - leeway, middle.x + leeway);
+    // At an end of the room the view goes past the wall, as far as it takes to keep the player clear of the covers.
+    const float left = middle.x - leeway, right = middle.x + leeway;
+    const float low = std::min(left, std::max(target.x + _mostLeft, left - MOST_BEYOND_END));
+    const float high = std::max(right, std::min(target.x - _mostRight, right + MOST_BEYOND_END));
+    const float x = std::clamp(_focus, low, high);
     GetObject().SetPosition({x, middle.y});
     _room->ShowFrom(x);
 }
