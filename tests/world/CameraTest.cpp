@@ -1,8 +1,6 @@
 #include "engine/graphics/Camera.h"
 
 #include "engine/base/Assets.h"
-#include "engine/graphics/SpriteRenderer.h"
-#include "engine/ui/Controls.h"
 #include "world/WorldTest.h"
 #include "world/floors/Room.h"
 #include "world/spawners/BaseZombieSpawner.h"
@@ -36,20 +34,6 @@ protected:
         Hold(side < 0 ? "WalkLeft" : "WalkRight", 0.3f);
         Step(2);
     }
-
-    /// The paths of the controls on the screen that the hero's figure meets.
-    static std::vector<std::string> ControlsOverTheHero() {
-        const Rect hero = Camera::Main()->WorldToScreen().Bounds(Hero().Get<SpriteRenderer>()->Bounds());
-        std::vector<std::string> met;
-        for (const auto& widget : playtest::ShownWidgets()) {
-            const Object& object = widget->GetObject();
-            const auto area = object.Get<TouchArea>();
-            if (area && area->TakesTouches() && !object.GetInParent<Canvas>()->IsWorld() &&
-                widget->ScreenRect().Overlaps(hero))
-                met.push_back(object.Path());
-        }
-        return met;
-    }
 };
 
 TEST_F(CameraTest, AtEitherEndOfEveryRoomTheHeroStandsClearOfTheControlsOnEveryScreen) {
@@ -67,7 +51,7 @@ TEST_F(CameraTest, AtEitherEndOfEveryRoomTheHeroStandsClearOfTheControlsOnEveryS
                 WalkIntoTheWall(*room, side);
                 const std::string where = fmt::format("{}x{}, {} end of {}", width, height, side < 0 ? "left" : "right",
                                                       room->GetObject().Path());
-                for (const auto& control : ControlsOverTheHero()) faults.push_back(where + ": under " + control);
+                for (const auto& control : playtest::ControlsOverHero()) faults.push_back(where + ": under " + control);
                 const Rect view = Camera::Main()->View();
                 for (const auto& other : rooms)
                     if (other != room && other->Bounds().Overlaps(view))

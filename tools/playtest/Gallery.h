@@ -15,6 +15,8 @@ public:
     void AddFights();
     void AddCast();
     void AddCorridors();
+    /// The hero against either wall of every room, with all the controls over the world.
+    void AddEnds();
     void AddRigs();
     void AddArcs();
     /// Notes the faults in what is on screen now.
@@ -24,6 +26,8 @@ public:
     /// Descriptions, by the widget's path.
     std::map<std::string, std::string> SmallTargets;
     std::map<std::string, std::string> ClippedTexts;
+    /// The controls that cover the hero, by the picture.
+    std::map<std::string, std::string> HiddenHero;
 
 private:
     void Take(const std::string& name);

@@ -3,6 +3,7 @@
 #include "engine/FrameSteps.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Store.h"
@@ -214,6 +215,19 @@ std::vector<Ref<Widget>> ShownWidgets() {
         for (const Placement& placement : canvas->Placements())
             if (IsSeen(*canvas, placement)) shown.push_back(placement.Item);
     return shown;
+}
+
+std::vector<std::string> ControlsOverHero() {
+    const Rect hero = Camera::Main()->WorldToScreen().Bounds(Hero().Get<SpriteRenderer>()->Bounds());
+    std::vector<std::string> met;
+    for (const auto& widget : ShownWidgets()) {
+        const Object& object = widget->GetObject();
+        const auto area = object.Get<TouchArea>();
+        if (area && area->TakesTouches() && !object.GetInParent<Canvas>()->IsWorld() &&
+            widget->ScreenRect().Overlaps(hero))
+            met.push_back(object.Path());
+    }
+    return met;
 }
 
 std::string Dump() {
