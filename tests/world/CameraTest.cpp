@@ -1,7 +1,9 @@
 #include "engine/graphics/Camera.h"
 
 #include "engine/base/Assets.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "world/WorldTest.h"
+#include "world/floors/CameraRig.h"
 #include "world/floors/Room.h"
 #include "world/spawners/BaseZombieSpawner.h"
 
@@ -59,6 +61,43 @@ TEST_F(CameraTest, AtEitherEndOfEveryRoomTheHeroStandsClearOfTheControlsOnEveryS
             }
         EXPECT_THAT(faults, IsEmpty());
     }
+}
+
+TEST_F(CameraTest, TheViewGoesPastAWallAsFarAsTheCoversOnThatSideNeedAndNoFarther) {
+    StartGame();
+    CameraRig& rig = First<CameraRig>();
+    const Room& shop = Named<Room>("ShopRoom");
+    const Vec2 screen = Screen::Size();
+    const auto view = [] { return Camera::Main()->View(); };
+    const auto heroOnScreen = [] {
+        return Camera::Main()->WorldToScreen().Bounds(Hero().Get<SpriteRenderer>()->Bounds());
+    };
+
+    struct Case {
+        float side;
+        Rect cover;
+    };
+    const float third = screen.x / 3;
+    for (const auto& [side, cover] :
+         {Case{-1, {{0, 0}, {third, screen.y}}}, Case{1, {{screen.x - third, 0}, screen}}}) {
+        rig.Covers = [cover] { return std::vector{cover}; };
+        WalkIntoTheWall(shop, side);
+        Wait(1.5f);
+        EXPECT_FALSE(heroOnScreen().Overlaps(cover)) << side;
+        const float beyond = side < 0 ? shop.Bounds().Min.x - view().Min.x : view().Max.x - shop.Bounds().Max.x;
+        EXPECT_GT(beyond, 1) << side;
+        // While the controls are hidden behind a window, the view stays where it is.
+        rig.Covers = [] { return std::vector<Rect>{}; };
+        const Rect before = view();
+        Step(3);
+        EXPECT_EQ(view().Min.x, before.Min.x) << side;
+    }
+
+    // No farther than the masonry behind the wall reaches, however much is covered.
+    rig.Covers = [=] { return std::vector<Rect>{{{screen.x / 4, 0}, screen}}; };
+    WalkIntoTheWall(shop, 1);
+    Wait(1.5f);
+    EXPECT_NEAR(view().Max.x, shop.Bounds().Max.x + CameraRig::MOST_BEYOND_END, 0.01f);
 }
 
 } // namespace
