@@ -12,11 +12,10 @@ namespace {
 constexpr float FOLLOW_SECONDS = 0.16f;
 /// Kept free between the player's figure and a cover beside it, in interface pixels.
 constexpr float CLEARANCE = 12;
-constexpr float ANYWHERE = std::numeric_limits<float>::infinity();
 
 } // namespace
 
-void CameraRig::MeasureClearance(float cameraY) {
+void CameraRig::MeasureClearance(float cameraY, bool cut) {
     const auto figure = _target->Get<SpriteRenderer>();
     const std::vector<Rect> covers = Covers ? Covers() : std::vector<Rect>{};
     if (!figure || covers.empty()) return;
@@ -31,7 +30,7 @@ void CameraRig::MeasureClearance(float cameraY) {
     const float bottom = (cameraY + camera.ViewHeight / 2 - box.Min.y) * pixelsPerUnit;
 
     const float middle = Screen::Size().x / 2;
-    float leftEdge = -ANYWHERE, rightEdge = ANYWHERE;
+    float leftEdge = CLEARANCE, rightEdge = Screen::Size().x - CLEARANCE;
     for (const Rect& cover : covers) {
         if (cover.Max.y <= top || cover.Min.y >= bottom) continue;
         if (cover.Center().x > middle)
@@ -39,14 +38,20 @@ void CameraRig::MeasureClearance(float cameraY) {
         else
             leftEdge = std::max(leftEdge, cover.Max.x + CLEARANCE);
     }
-    _mostRight = (rightEdge - middle) / pixelsPerUnit - reach;
-    _mostLeft = (middle - leftEdge) / pixelsPerUnit - reach;
+    const float mostLeft = (middle - leftEdge) / pixelsPerUnit - reach;
+    const float mostRight = (rightEdge - middle) / pixelsPerUnit - reach;
+    // A control that comes or goes moves the view smoothly; a new room is framed at once.
+    const float keep = cut || !_measured ? 0 : std::exp(-Time::Delta() / FOLLOW_SECONDS);
+    _mostLeft = Lerp(mostLeft, _mostLeft, keep);
+    _mostRight = Lerp(mostRight, _mostRight, keep);
+    _measured = true;
 }
 
 void CameraRig::LateUpdate() {
     if (!_target) return;
     const Vec2 target = _target->DrawMatrix().Origin;
-    if (!_room || !_room->Bounds().Contains(target)) {
+    const bool cut = !_room || !_room->Bounds().Contains(target);
+    if (cut) {
         _room = Room::At(target);
         _focus = target.x;
     }
@@ -55,12 +60,14 @@ void CameraRig::LateUpdate() {
 
     const Rect bounds = _room->Bounds();
     const Vec2 middle = bounds.Center();
-    MeasureClearance(middle.y);
+    MeasureClearance(middle.y, cut);
     const float leeway = std::max(bounds.Size().x - GetObject().Get<Camera>()->View().Size().x, 0.0f) / 2;
     // At an end of the room the view goes past the wall, as far as it takes to keep the player clear of the covers.
-    const float left = middle.x - leeway, right = middle.x + leeway;
-    const float low = std::min(left, std::max(target.x + _mostLeft, left - MOST_BEYOND_END));
-    const float high = std::max(right, std::min(target.x - _mostRight, right + MOST_BEYOND_END));
+    float low = middle.x - leeway, high = middle.x + leeway;
+    if (_measured) {
+        low = std::min(low, std::max(target.x + _mostLeft, low - MOST_BEYOND_END));
+        high = std::max(high, std::min(target.x - _mostRight, high + MOST_BEYOND_END));
+    }
     const float x = std::clamp(_focus, low, high);
     GetObject().SetPosition({x, middle.y});
     _room->ShowFrom(x);

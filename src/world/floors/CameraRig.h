@@ -2,8 +2,6 @@
 
 #include "core/Game.h"
 
-#include <limits>
-
 namespace game {
 
 class Room;
@@ -24,14 +22,15 @@ public:
 private:
     void LateUpdate() override;
     /// How far the player's figure has to keep from the camera's centre for the covers on either side to miss it.
-    void MeasureClearance(float cameraY);
+    void MeasureClearance(float cameraY, bool cut);
 
     Ref<Object> _target;
     Ref<Room> _room;
     /// Where it would be with no walls.
     float _focus = 0;
     /// From the camera's centre to the player's origin, at the most to the left and at the most to the right.
-    float _mostLeft = std::numeric_limits<float>::infinity(), _mostRight = std::numeric_limits<float>::infinity();
+    float _mostLeft = 0, _mostRight = 0;
+    bool _measured = false;
 };
 
 } // namespace game
