@@ -15,35 +15,31 @@ constexpr float CLEARANCE = 12;
 
 } // namespace
 
-void CameraRig::MeasureClearance(float cameraY, bool cut) {
+void CameraRig::MeasureCovers(float cameraY, bool cut) {
     const auto figure = _target->Get<SpriteRenderer>();
     const std::vector<Rect> covers = Covers ? Covers() : std::vector<Rect>{};
     if (!figure || covers.empty()) return;
 
     const Camera& camera = *GetObject().Get<Camera>();
     const float pixelsPerUnit = Screen::HEIGHT / camera.ViewHeight;
-    const Vec2 origin = _target->Position();
     const Rect box = figure->Bounds();
-    // Whichever way the player faces, so that turning round does not move the view.
-    const float reach = std::max(origin.x - box.Min.x, box.Max.x - origin.x);
     const float top = (cameraY + camera.ViewHeight / 2 - box.Max.y) * pixelsPerUnit;
     const float bottom = (cameraY + camera.ViewHeight / 2 - box.Min.y) * pixelsPerUnit;
 
-    const float middle = Screen::Size().x / 2;
-    float leftEdge = CLEARANCE, rightEdge = Screen::Size().x - CLEARANCE;
+    // Only what lies across the figure's height counts, each on the side of the screen where it is.
+    const float width = Screen::Size().x;
+    float left = 0, right = 0;
     for (const Rect& cover : covers) {
         if (cover.Max.y <= top || cover.Min.y >= bottom) continue;
-        if (cover.Center().x > middle)
-            rightEdge = std::min(rightEdge, cover.Min.x - CLEARANCE);
+        if (cover.Center().x > width / 2)
+            right = std::max(right, width - cover.Min.x + CLEARANCE);
         else
-            leftEdge = std::max(leftEdge, cover.Max.x + CLEARANCE);
+            left = std::max(left, cover.Max.x + CLEARANCE);
     }
-    const float mostLeft = (middle - leftEdge) / pixelsPerUnit - reach;
-    const float mostRight = (rightEdge - middle) / pixelsPerUnit - reach;
     // A control that comes or goes moves the view smoothly; a new room is framed at once.
     const float keep = cut || !_measured ? 0 : std::exp(-Time::Delta() / FOLLOW_SECONDS);
-    _mostLeft = Lerp(mostLeft, _mostLeft, keep);
-    _mostRight = Lerp(mostRight, _mostRight, keep);
+    _coveredLeft = Lerp(left / pixelsPerUnit, _coveredLeft, keep);
+    _coveredRight = Lerp(right / pixelsPerUnit, _coveredRight, keep);
     _measured = true;
 }
 
@@ -60,15 +56,15 @@ void CameraRig::LateUpdate() {
 
     const Rect bounds = _room->Bounds();
     const Vec2 middle = bounds.Center();
-    MeasureClearance(middle.y, cut);
-    const float leeway = std::max(bounds.Size().x - GetObject().Get<Camera>()->View().Size().x, 0.0f) / 2;
-    // At an end of the room the view goes past the wall, as far as it takes to keep the player clear of the covers.
-    float low = middle.x - leeway, high = middle.x + leeway;
-    if (_measured) {
-        low = std::min(low, std::max(target.x + _mostLeft, low - MOST_BEYOND_END));
-        high = std::max(high, std::min(target.x - _mostRight, high + MOST_BEYOND_END));
-    }
-    const float x = std::clamp(_focus, low, high);
+    MeasureCovers(middle.y, cut);
+    const float halfView = GetObject().Get<Camera>()->View().Size().x / 2;
+    const float leeway = std::max(bounds.Size().x / 2 - halfView, 0.0f);
+    // The player never gets past a room's ends, so where the covers lie beyond them he stands clear of them.
+    const float beyondLeft =
+        std::clamp(_coveredLeft - (middle.x - leeway - halfView - bounds.Min.x), 0.0f, MOST_BEYOND_END);
+    const float beyondRight =
+        std::clamp(_coveredRight - (bounds.Max.x - middle.x - leeway - halfView), 0.0f, MOST_BEYOND_END);
+    const float x = std::clamp(_focus, middle.x - leeway - beyondLeft, middle.x + leeway + beyondRight);
     GetObject().SetPosition({x, middle.y});
     _room->ShowFrom(x);
 }

@@ -21,15 +21,15 @@ public:
 
 private:
     void LateUpdate() override;
-    /// How far the player's figure has to keep from the camera's centre for the covers on either side to miss it.
-    void MeasureClearance(float cameraY, bool cut);
+    /// How much of the screen's width the covers take on either side, across the player's figure.
+    void MeasureCovers(float cameraY, bool cut);
 
     Ref<Object> _target;
     Ref<Room> _room;
     /// Where it would be with no walls.
     float _focus = 0;
-    /// From the camera's centre to the player's origin, at the most to the left and at the most to the right.
-    float _mostLeft = 0, _mostRight = 0;
+    /// In world units.
+    float _coveredLeft = 0, _coveredRight = 0;
     bool _measured = false;
 };
 
