@@ -15,7 +15,8 @@ public:
     void AddFights();
     void AddCast();
     void AddCorridors();
-    /// The hero against either wall of every room, with all the controls over the world.
+    /// The hero against either wall of every room, with all the controls over the world. Fails, after the last
+    /// picture, where a control covers him.
     void AddEnds();
     void AddRigs();
     void AddArcs();
@@ -26,8 +27,6 @@ public:
     /// Descriptions, by the widget's path.
     std::map<std::string, std::string> SmallTargets;
     std::map<std::string, std::string> ClippedTexts;
-    /// The controls that cover the hero, by the picture.
-    std::map<std::string, std::string> HiddenHero;
 
 private:
     void Take(const std::string& name);

@@ -14,8 +14,8 @@ void MakeGallery(Playthrough& game, const std::string& folder, const std::string
     const std::pair<std::string, void (Gallery::*)()> sets[] = {
         {"screens", &Gallery::AddScreens}, {"fights", &Gallery::AddFights},
         {"cast", &Gallery::AddCast},       {"corridors", &Gallery::AddCorridors},
-        {"ends", &Gallery::AddEnds},       {"rigs", &Gallery::AddRigs},
-        {"arcs", &Gallery::AddArcs}};
+        {"rigs", &Gallery::AddRigs},       {"arcs", &Gallery::AddArcs},
+        {"ends", &Gallery::AddEnds}};
     Gallery gallery(game, folder);
     for (const auto& [name, add] : sets) {
         if (!only.empty() && only != name) continue;
@@ -26,14 +26,10 @@ void MakeGallery(Playthrough& game, const std::string& folder, const std::string
     if (gallery.Pictures == 0) throw Failure("there is no set of pictures called \"{}\"", only);
     for (const auto& [path, fault] : gallery.SmallTargets) fmt::print("small target: {} {}\n", path, fault);
     for (const auto& [path, fault] : gallery.ClippedTexts) fmt::print("clipped text: {} {}\n", path, fault);
-    for (const auto& [picture, controls] : gallery.HiddenHero)
-        fmt::print("hidden hero: {} under {}\n", picture, controls);
     report.Set("pictures", gallery.Pictures)
         .Set("small_targets", int(gallery.SmallTargets.size()))
-        .Set("clipped_texts", int(gallery.ClippedTexts.size()))
-        .Set("hidden_hero", int(gallery.HiddenHero.size()));
-    if (!gallery.SmallTargets.empty() || !gallery.ClippedTexts.empty() || !gallery.HiddenHero.empty())
-        throw Failure("the screens have faults");
+        .Set("clipped_texts", int(gallery.ClippedTexts.size()));
+    if (!gallery.SmallTargets.empty() || !gallery.ClippedTexts.empty()) throw Failure("the screens have faults");
 }
 
 } // namespace playtest

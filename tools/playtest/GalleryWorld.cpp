@@ -157,6 +157,7 @@ void Gallery::AddEnds() {
     }
     for (const auto& spawner : Scenes::FindAll<game::BaseZombieSpawner>()) spawner->GetObject().SetActive(false);
 
+    std::vector<std::string> hidden;
     for (const auto& [name, room] : rooms)
         for (const float side : {-1.0f, 1.0f}) {
             const Rect bounds = room->Bounds();
@@ -166,8 +167,10 @@ void Gallery::AddEnds() {
             _game.Wait(SETTLING_SECONDS);
             const std::string picture = fmt::format("ends/{}_{}", name, side < 0 ? "left" : "right");
             Take(picture);
-            for (const auto& control : ControlsOverHero()) HiddenHero.emplace(picture, control);
+            for (const auto& control : ControlsOverHero()) hidden.push_back(picture + " under " + control);
         }
+    for (const auto& fault : hidden) fmt::print("hidden hero: {}\n", fault);
+    if (!hidden.empty()) throw Failure("the controls cover the hero at {} ends of rooms", hidden.size());
 }
 
 void Gallery::AddCast() {
