@@ -15,6 +15,9 @@ public:
     void AddFights();
     void AddCast();
     void AddCorridors();
+    /// The hero against either wall of every room, with all the controls over the world. Fails, after the last
+    /// picture, where a control covers him.
+    void AddEnds();
     void AddRigs();
     void AddArcs();
     /// Notes the faults in what is on screen now.

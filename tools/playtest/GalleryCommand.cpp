@@ -12,8 +12,10 @@ void Gallery::Take(const std::string& name) {
 
 void MakeGallery(Playthrough& game, const std::string& folder, const std::string& only, Record& report) {
     const std::pair<std::string, void (Gallery::*)()> sets[] = {
-        {"screens", &Gallery::AddScreens},     {"fights", &Gallery::AddFights}, {"cast", &Gallery::AddCast},
-        {"corridors", &Gallery::AddCorridors}, {"rigs", &Gallery::AddRigs},     {"arcs", &Gallery::AddArcs}};
+        {"screens", &Gallery::AddScreens}, {"fights", &Gallery::AddFights},
+        {"cast", &Gallery::AddCast},       {"corridors", &Gallery::AddCorridors},
+        {"rigs", &Gallery::AddRigs},       {"arcs", &Gallery::AddArcs},
+        {"ends", &Gallery::AddEnds}};
     Gallery gallery(game, folder);
     for (const auto& [name, add] : sets) {
         if (!only.empty() && only != name) continue;

@@ -9,6 +9,7 @@
 #include "scenes/templates/Items.h"
 #include "scenes/ui/Kit.h"
 #include "world/floors/Room.h"
+#include "world/spawners/BaseZombieSpawner.h"
 
 namespace playtest {
 namespace {
@@ -138,6 +139,38 @@ void Gallery::AddCorridors() {
         Destroy(corridor);
         _game.Step();
     }
+}
+
+void Gallery::AddEnds() {
+    constexpr float WALL_INSET = 1;
+    constexpr float SETTLING_SECONDS = 0.6f;
+    _game.DeleteSave();
+    _game.StartInGame();
+    std::vector<std::pair<std::string, Ref<game::Room>>> rooms{{"shop", FindInWorld("ShopRoom").Get<game::Room>()}};
+    Vec2 place{5000, 0};
+    for (const auto& name : Assets::List("data/places/corridors", ".json")) {
+        place.x += 200;
+        Object& corridor = Instantiate(*Resources::LoadObject("Corridors/" + name), {.position = place});
+        for (const Data& room : Data::Load("data/places/corridors/" + name + ".json")["rooms"].Items())
+            rooms.emplace_back(name + "_" + room["name"].String(),
+                               FindInWorld(corridor.Name + "/" + room["name"].String()).Get<game::Room>());
+    }
+    for (const auto& spawner : Scenes::FindAll<game::BaseZombieSpawner>()) spawner->GetObject().SetActive(false);
+
+    std::vector<std::string> hidden;
+    for (const auto& [name, room] : rooms)
+        for (const float side : {-1.0f, 1.0f}) {
+            const Rect bounds = room->Bounds();
+            const float face = side < 0 ? bounds.Min.x + WALL_INSET : bounds.Max.x - WALL_INSET;
+            Hero().SetPosition({face - side * 0.6f, room->GetObject().Position().y});
+            _game.Hold(side < 0 ? "WalkLeft" : "WalkRight", 0.3f);
+            _game.Wait(SETTLING_SECONDS);
+            const std::string picture = fmt::format("ends/{}_{}", name, side < 0 ? "left" : "right");
+            Take(picture);
+            for (const auto& control : ControlsOverHero()) hidden.push_back(picture + " under " + control);
+        }
+    for (const auto& fault : hidden) fmt::print("hidden hero: {}\n", fault);
+    if (!hidden.empty()) throw Failure("the controls cover the hero at {} ends of rooms", hidden.size());
 }
 
 void Gallery::AddCast() {

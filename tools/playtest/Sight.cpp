@@ -219,6 +219,19 @@ std::vector<Ref<Widget>> ShownWidgets() {
     return shown;
 }
 
+std::vector<std::string> ControlsOverHero() {
+    const Rect hero = Camera::Main()->WorldToScreen().Bounds(Hero().Get<SpriteRenderer>()->Bounds());
+    std::vector<std::string> met;
+    for (const auto& widget : ShownWidgets()) {
+        const Object& object = widget->GetObject();
+        const auto area = object.Get<TouchArea>();
+        if (area && area->TakesTouches() && !object.GetInParent<Canvas>()->IsWorld() &&
+            widget->ScreenRect().Overlaps(hero))
+            met.push_back(object.Path());
+    }
+    return met;
+}
+
 std::string Dump() {
     std::string dump = fmt::format("scene {}\nwidgets\n", Scenes::ActiveName());
     for (const auto& widget : ShownWidgets()) {

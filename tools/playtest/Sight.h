@@ -40,6 +40,8 @@ Vec2 RequireTouchPoint(const Object& object);
 Ref<ScrollView> ScrollerOf(const Object& object);
 /// All that is shown on canvases, from far to near.
 std::vector<Ref<Widget>> ShownWidgets();
+/// The shown controls on the screen whose boxes the hero's figure meets, by their paths.
+std::vector<std::string> ControlsOverHero();
 
 /// The shown controls and texts, the actors, and the save.
 std::string Dump();

@@ -1,6 +1,7 @@
 #include "scenes/game/GameScene.h"
 
 #include "engine/scene/Scenes.h"
+#include "inventory/quickbar/OuterInventory.h"
 #include "player/buffs/PlayerBuffController.h"
 #include "player/buffs/PlayerRespawnSettings.h"
 #include "player/hud/PlayerUIContainer.h"
@@ -10,6 +11,7 @@
 #include "scenes/game/Installers.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/world/Tower.h"
+#include "world/floors/CameraRig.h"
 
 namespace game {
 
@@ -28,7 +30,11 @@ void BuildGameScene(Container& container) {
 
     BuildDebugPanel(buffs, *screens.PieceCountText);
     BuildHitEffects();
-    BuildTower(*hero.Root);
+    // Where a room ends, the camera keeps the hero clear of the controls under the thumbs.
+    BuildTower(*hero.Root).Covers = [thumbs = std::vector<Ref<Canvas>>{hud.Widgets->GetObject().Get<Canvas>(),
+                                                                       screens.QuickBar->GetObject().Get<Canvas>()}] {
+        return ControlBoxes(thumbs);
+    };
 
     GameSceneInstaller(screens).InstallBindings(container);
     PlayerInstaller(hero, hud, *screens.Weapons).InstallBindings(container);

@@ -200,6 +200,19 @@ void BuildFades(PlayerUIContainer& widgets) {
 
 } // namespace
 
+std::vector<Rect> ControlBoxes(const std::vector<Ref<Canvas>>& screens) {
+    std::vector<Rect> boxes;
+    for (const auto& canvas : screens) {
+        if (!canvas || !canvas->IsEnabled()) continue;
+        const Affine toScreen = canvas->ToScreen();
+        for (const engine::Placement& placement : canvas->Placements())
+            if (const auto& area = placement.Item->GetParts().Area;
+                area && area->TakesTouches() && placement.Tint.A > 0)
+                boxes.push_back((toScreen * placement.ToCanvas).Bounds({{0, 0}, placement.Size}));
+    }
+    return boxes;
+}
+
 void RegisterHudTemplates() {
     Resources::Register(BUFF_ICON, BuildBuffIcon);
 }

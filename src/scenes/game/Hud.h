@@ -22,4 +22,8 @@ void RegisterHudTemplates();
 /// panels and the opening from black.
 Hud BuildHud(const HeroParts& hero);
 
+/// The boxes of the controls on these screens, in interface pixels, as they were laid out for this frame; none on a
+/// screen that is hidden.
+std::vector<Rect> ControlBoxes(const std::vector<Ref<Canvas>>& screens);
+
 } // namespace game

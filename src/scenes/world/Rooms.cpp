@@ -5,6 +5,7 @@
 #include "scenes/world/Passages.h"
 #include "scenes/world/Pieces.h"
 #include "scenes/world/Zombies.h"
+#include "world/floors/CameraRig.h"
 #include "world/floors/Corridor.h"
 #include "world/floors/Room.h"
 #include "world/portals/CorridorPortal.h"
@@ -43,16 +44,31 @@ void AddLayer(Room& room, const Data& layer, float width) {
         tiles.AddChild("Tile", {float(i) * step, 0}).Add<SpriteRenderer>(sprites[(i % count + count) % count], order);
 }
 
+/// The masonry behind an end wall, as far out as the camera may look past it (and a shake further), from the wall's
+/// right side leftwards.
+void AddFarSide(Object& wall, const Data& picture) {
+    picture.AllowOnly({"sprite", "order"});
+    const Sprite sprite = Sprite::Load(picture["sprite"]);
+    const float step = sprite.Bounds().Size().x;
+    if (step <= 0) picture.Fail("has no width");
+    Object& masonry = wall.AddChild("FarSide");
+    for (float x = 0; x > -(CameraRig::MOST_BEYOND_END + 1); x -= step)
+        masonry.AddChild("Tile", {x, 0}).Add<SpriteRenderer>(sprite, picture["order"].Int());
+}
+
 void AddShell(Object& object, const Data& style, float width) {
     auto& room = object.Add<Room>(width);
     for (const Data& layer : style["layers"].Items()) AddLayer(room, layer, width);
     AddSolid(object.AddChild("Floor"), "Floor", {{-THICKNESS, -THICKNESS}, {width + THICKNESS, 0}});
 
     const Rect wall{{WALL_INSET - THICKNESS, -1}, {WALL_INSET, WALL_HEIGHT}};
-    AddSolid(AddLook(object, "LeftWall", style["endWall"]), "Walls", wall);
+    Object& left = AddLook(object, "LeftWall", style["endWall"]);
     Object& right = AddLook(object, "RightWall", style["endWall"], {width, 0});
     right.SetScale({-1, 1});
-    AddSolid(right, "Walls", wall);
+    for (Object* end : {&left, &right}) {
+        AddSolid(*end, "Walls", wall);
+        AddFarSide(*end, style["beyond"]);
+    }
 }
 
 void AddDressing(Object& room, const Data& theme, const Data& decor) {

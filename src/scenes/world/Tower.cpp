@@ -74,11 +74,11 @@ LevelGenerator::Templates LoadCorridors(std::string_view theme) {
     return templates;
 }
 
-void BuildCamera(Object& hero) {
+CameraRig& BuildCamera(Object& hero) {
     Object& camera = Scenes::Create("Camera");
     camera.Add<Camera>().Background = colors::INK;
     camera.Add<ImpulseSource>();
-    camera.Add<CameraRig>(hero);
+    return camera.Add<CameraRig>(hero);
 }
 
 } // namespace
@@ -108,9 +108,9 @@ LevelGenerator& BuildFloors(Object& hero) {
     return generator;
 }
 
-void BuildTower(Object& hero) {
+CameraRig& BuildTower(Object& hero) {
     FurnishShop(BuildFloors(hero).ShopObject->GetObject());
-    BuildCamera(hero);
+    return BuildCamera(hero);
 }
 
 } // namespace game
