@@ -111,20 +111,20 @@ private:
     float Width(const Widget& widget, float room) {
         const float asked = widget.Place.size.x;
         const float free = std::max(room - widget.Place.margin.Total().x, 0.0f);
-        if (asked == FILL && room < UNBOUNDED) return AtLeast(widget, free);
+        if (asked == FILL && room < UNBOUNDED) return AtLeast(widget, X, free);
         const float width = asked >= 0 ? asked : Need(widget, X, UNBOUNDED);
-        return AtLeast(widget, widget.Confined || (asked < 0 && HasContent(widget)) ? std::min(width, free) : width);
+        return AtLeast(widget, X, widget.Confined || (asked < 0 && HasContent(widget)) ? std::min(width, free) : width);
     }
 
     float Height(const Widget& widget, float width, float room) {
         const float asked = widget.Place.size.y;
         const float free = std::max(room - widget.Place.margin.Total().y, 0.0f);
-        if (asked == FILL && room < UNBOUNDED) return AtLeast(widget, free);
+        if (asked == FILL && room < UNBOUNDED) return AtLeast(widget, Y, free);
         const float height = asked >= 0 ? asked : Need(widget, Y, width);
-        return AtLeast(widget, widget.Confined ? std::min(height, free) : height);
+        return AtLeast(widget, Y, widget.Confined ? std::min(height, free) : height);
     }
 
-    float AtLeast(const Widget& widget, float side) const {
+    float AtLeast(const Widget& widget, int axis, float side) const {
         return TakesFingers(widget) ? std::max(side, _leastSide) : side;
     }
 
@@ -187,7 +187,7 @@ private:
             Slot& slot = children[i];
             if (!slot.Flows()) continue;
             if (slot.Item->Place.size[axis] == FILL)
-                slot.Size[axis] = AtLeast(*slot.Item, std::max(left, 0.0f) / float(filling));
+                slot.Size[axis] = AtLeast(*slot.Item, axis, std::max(left, 0.0f) / float(filling));
             if (left < 0 && yielding > 0 && yields(*slot.Item)) slot.Size.x *= Clamp01(1 + left / yielding);
         }
         return left < 0 ? std::min(left + yielding, 0.0f) : filling > 0 ? 0 : left;

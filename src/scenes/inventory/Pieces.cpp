@@ -16,6 +16,7 @@ constexpr float WINDOW_MARGIN = 8;
 constexpr float WINDOW_PADDING = 18;
 constexpr float HEADER_HEIGHT = 72;
 constexpr Vec2 SIDE_PANEL{684, 586};
+constexpr float SIDE_PANEL_HEADER = 62;
 /// A column of cards with its scroll bar.
 constexpr float NARROWEST_SHELF = 290;
 
@@ -45,7 +46,8 @@ float WindowWidth() {
 
 Dialog FurnishDialog(Object& root, Object& window, float headerHeight) {
     root.SetActive(false);
-    auto& header = Row(window, "Header", {.size = {FILL, headerHeight}, .padding = {6, 0, 0, 0}, .gap = 12});
+    auto& header = Row(window, "Header", {.padding = {6, 0, 0, 0}, .gap = 12});
+    HoldControls(header, headerHeight);
     Picture(header, "Hazard", "ui/hazard");
     auto& heading = Row(header, "Heading", {.gap = 16});
     CloseOnClick(CloseButton(header), root);
@@ -74,7 +76,12 @@ Object& WindowFrame(Object& parent, const Skin& skin) {
     auto& frame =
         Column(parent, "Window",
                {.margin = {0, 10}, .padding = {WINDOW_PADDING, 16, WINDOW_PADDING, 18}, .gap = 8, .skin = skin});
-    Follow(frame, [widget = frame.Get<Widget>()] { widget->Place.size.x = WindowWidth(); });
+    Follow(frame, [widget = frame.Get<Widget>()] {
+        widget->Place.size.x = WindowWidth();
+        // Where its header is higher, it reaches the screen's top and bottom.
+        widget->Place.margin = {0, ScreenLooksSmall() ? 0.0f : 10.0f};
+        widget->Arrangement.gap = ScreenLooksSmall() ? 4 : 8;
+    });
     return frame;
 }
 
@@ -83,7 +90,8 @@ Window OpenWindow(Object& backdrop, const std::string& title) {
     Grime(window, anchors::TOP_LEFT, 150);
     Grime(window, anchors::TOP_RIGHT, -130);
 
-    auto& header = Row(window, "Header", {.size = {FILL, HEADER_HEIGHT}, .padding = {6, 0, 0, 0}, .gap = 12});
+    auto& header = Row(window, "Header", {.padding = {6, 0, 0, 0}, .gap = 12});
+    HoldControls(header, HEADER_HEIGHT);
     Picture(header, "Hazard", "ui/hazard");
     Label(header, "Title", title, fonts::TITLE);
     auto& corner = Row(header, "Corner", {.margin = {0, 0, 310, 0}, .gap = 12, .justify = 1});
@@ -91,17 +99,19 @@ Window OpenWindow(Object& backdrop, const std::string& title) {
     return {Row(window, "Body", {.gap = 10}), close, corner};
 }
 
-Dialog OpenSidePanel(Object& parent, std::string name) {
+Dialog OpenSidePanel(Object& parent, std::string name, float buttonHeight) {
     auto& root = Backdrop(parent, std::move(name), colors::CLEAR).GetObject();
     CloseOnClick(BoxButton(root, "Outside"), root);
     auto& panel =
         Column(root, "Dialog", {.size = SIDE_PANEL, .padding = {14, 10, 14, 14}, .gap = 8, .skin = skins::PANEL});
     panel.Get<Image>()->BlocksTouches = true;
-    Follow(panel, [widget = panel.Get<Widget>()] {
-        widget->Place.size.x = StatsWidth();
-        widget->Place.offset = {(WindowWidth() - StatsWidth()) / 2 - WINDOW_PADDING, 39};
+    Follow(panel, [widget = panel.Get<Widget>(), buttonHeight] {
+        // Its header and its buttons are higher on a screen that looks small.
+        const float growth = Growth(SIDE_PANEL_HEADER) + Growth(buttonHeight);
+        widget->Place.size = {StatsWidth(), SIDE_PANEL.y + growth};
+        widget->Place.offset = {(WindowWidth() - StatsWidth()) / 2 - WINDOW_PADDING, 39 - growth / 2};
     });
-    return FurnishDialog(root, panel, 62);
+    return FurnishDialog(root, panel, SIDE_PANEL_HEADER);
 }
 
 Dialog OpenDialog(Object& parent, std::string name, Vec2 size) {
