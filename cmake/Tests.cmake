@@ -43,7 +43,8 @@ set_tests_properties(playtest.monkey PROPERTIES TIMEOUT ${TEST_SECONDS})
 add_test(NAME playtest.crash COMMAND playtest crash --kills 20)
 # A picture of the path of every shell that flies in an arc.
 add_test(NAME playtest.arcs COMMAND playtest gallery gallery/arcs --only arcs)
-foreach(size 1600x720 1280x720 1024x768)
+# The last two are phones held sideways, at 2 and 1 pixels to a CSS pixel.
+foreach(size 1600x720 1280x720 1024x768 667x375@2 640x360)
     add_test(NAME playtest.screens_${size} COMMAND playtest gallery gallery/${size} --only screens --size ${size})
 endforeach()
 

@@ -145,6 +145,12 @@ bool Holds(const Rect& outer, const Rect& inner) {
     return lenient.Contains(inner.Min) && lenient.Contains(inner.Max);
 }
 
+/// Whether it lies where its layout put it, and not moved, turned or scaled by a tween.
+bool IsUnmoved(const Object& object) {
+    const Affine own = object.LocalMatrix();
+    return own.X == Vec2{1, 0} && own.Y == Vec2{0, 1} && own.Origin == Vec2{0, 0};
+}
+
 /// Whether its scroll view, if it is in one, shows all of this rectangle around it.
 bool IsScrolledIn(const Object& object, const Rect& rect) {
     const auto scroller = ScrollerOf(object);
@@ -200,13 +206,11 @@ void Gallery::Inspect(const std::string& picture) {
         }
         if (const auto parent = object.Parent() ? object.Parent()->Get<Widget>() : nullptr;
             parent && parent->Arrangement.flow != Flow::Anchored && !widget->Place.floating &&
-            IsScrolledIn(object, rect)) {
-            const Rect room = parent->ScreenRect().Grown({1, 1});
-            if (!room.Contains(rect.Min) || !room.Contains(rect.Max))
-                Crowded.emplace(parent->GetObject().Path(), fmt::format("{} sticks out in {}", object.Name, picture));
-        }
+            IsScrolledIn(object, rect) && IsUnmoved(object) && !Holds(parent->ScreenRect(), rect))
+            Crowded.emplace(parent->GetObject().Path(), fmt::format("{} sticks out in {}", object.Name, picture));
         const auto area = object.Get<TouchArea>();
-        if (!area || !IsScrolledIn(object, rect.Joined(Rect::Around(rect.Center(), Vec2(leastSide))))) continue;
+        // IsScrolledIn is lenient by a pixel, which would cut that off the reach.
+        if (!area || !IsScrolledIn(object, rect.Joined(Rect::Around(rect.Center(), Vec2(leastSide + 2))))) continue;
         const Vec2 size = Input::TouchRect(*area).Size();
         if (size != Vec2{0, 0} && std::min(size.x, size.y) < leastSide - ROUNDING)
             SmallTargets.emplace(object.Path(),

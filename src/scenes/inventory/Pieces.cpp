@@ -114,12 +114,20 @@ Dialog OpenSidePanel(Object& parent, std::string name, float buttonHeight) {
     return FurnishDialog(root, panel, SIDE_PANEL_HEADER);
 }
 
-Dialog OpenDialog(Object& parent, std::string name, Vec2 size) {
+Dialog OpenDialog(Object& parent, std::string name, Vec2 size, std::vector<float> rowsOfControls) {
+    constexpr float HEADER = 66;
     auto& root = Backdrop(parent, std::move(name), palette::SHADE.WithAlpha(0.62f)).GetObject();
     auto& window =
         Column(root, "Dialog", {.offset = {0, 44}, .size = size, .padding = 18, .gap = 10, .skin = skins::WINDOW});
+    if (size.y >= 0)
+        Follow(window, [widget = window.Get<Widget>(), size, rows = std::move(rowsOfControls)] {
+            float growth = Growth(HEADER);
+            for (const float height : rows) growth += Growth(height);
+            widget->Place.size.y = size.y + growth;
+            widget->Place.offset.y = 44 - growth / 2;
+        });
     Grime(window, anchors::TOP_RIGHT, -110);
-    return FurnishDialog(root, window, 66);
+    return FurnishDialog(root, window, HEADER);
 }
 
 void CloseOnClick(Button& button, Object& window) {

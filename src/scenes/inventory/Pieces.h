@@ -55,7 +55,8 @@ struct Dialog {
 /// A panel that stands in the right of the shop's window, beside the cards. A tap outside it closes it too.
 Dialog OpenSidePanel(Object& parent, std::string name, float buttonHeight);
 /// A smaller window that leaves the wallet in view, and closes itself.
-Dialog OpenDialog(Object& parent, std::string name, Vec2 size);
+/// It grows on a screen that looks small with its header and with the rows of controls of these heights.
+Dialog OpenDialog(Object& parent, std::string name, Vec2 size, std::vector<float> rowsOfControls = {});
 void CloseOnClick(Button& button, Object& window);
 void SoundOnClick(Button& button, std::string_view sound);
 void SoundWhenShown(Object& object, std::string_view sound);

@@ -202,7 +202,7 @@ Slider& Bar(Object& parent, std::string name, Color color, const Layout& layout)
 }
 
 Slider& DragSlider(Object& parent, std::string name, const Layout& layout) {
-    Object& object = Box(parent, std::move(name), Or(layout, {FILL, 56}));
+    Object& object = Box(parent, std::move(name), Or(layout, {FILL, SLIDER_HEIGHT}));
     auto& slider = object.Add<Slider>();
     slider.Interactable = true;
     slider.Fill = AddFill(Box(object, "Trough", {.size = {FILL, 20}, .margin = {20, 0}, .skin = skins::BAR_BACK}),

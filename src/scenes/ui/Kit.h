@@ -100,7 +100,8 @@ Image& IconOf(const Button& button);
 
 /// A gauge as wide as its parent and 24 high. A label on its object is drawn over its `Fill`.
 Slider& Bar(Object& parent, std::string name, Color color, const Layout& layout = {});
-/// A bar with a knob, which a finger sets; as wide as its parent and 56 high.
+inline constexpr float SLIDER_HEIGHT = 56;
+/// A bar with a knob, which a finger sets; as wide as its parent and `SLIDER_HEIGHT` high.
 Slider& DragSlider(Object& parent, std::string name, const Layout& layout = {});
 
 /// A page that scrolls up and down beside its scroll bar. The layout's padding, gap and cell arrange the content, which
