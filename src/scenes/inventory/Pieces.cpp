@@ -13,7 +13,7 @@ namespace {
 
 constexpr float WIDEST_WINDOW = 1380;
 constexpr float WINDOW_MARGIN = 8;
-constexpr float WINDOW_PADDING = 18;
+constexpr float WINDOW_PADDING = 18, WINDOW_FOOT = 18;
 constexpr float HEADER_HEIGHT = 72;
 constexpr Vec2 SIDE_PANEL{684, 586};
 constexpr float SIDE_PANEL_HEADER = 62;
@@ -38,6 +38,11 @@ Button& CloseButton(Object& parent) {
 
 void Grime(Object& window, Vec2 anchor, float x) {
     Picture(window, "Grime", "ui/grime", {.anchor = anchor, .offset = {x, 5}, .floating = true});
+}
+
+/// Where its header is higher, a window reaches the screen's top and bottom.
+float WindowMarginY() {
+    return ScreenLooksSmall() ? 0 : 10;
 }
 
 float WindowWidth() {
@@ -73,13 +78,12 @@ bool IsLong(Sprite picture) {
 }
 
 Object& WindowFrame(Object& parent, const Skin& skin) {
-    auto& frame =
-        Column(parent, "Window",
-               {.margin = {0, 10}, .padding = {WINDOW_PADDING, 16, WINDOW_PADDING, 18}, .gap = 8, .skin = skin});
+    auto& frame = Column(
+        parent, "Window",
+        {.margin = {0, 10}, .padding = {WINDOW_PADDING, 16, WINDOW_PADDING, WINDOW_FOOT}, .gap = 8, .skin = skin});
     Follow(frame, [widget = frame.Get<Widget>()] {
         widget->Place.size.x = WindowWidth();
-        // Where its header is higher, it reaches the screen's top and bottom.
-        widget->Place.margin = {0, ScreenLooksSmall() ? 0.0f : 10.0f};
+        widget->Place.margin = {0, WindowMarginY()};
         widget->Arrangement.gap = ScreenLooksSmall() ? 4 : 8;
     });
     return frame;
@@ -106,10 +110,16 @@ Dialog OpenSidePanel(Object& parent, std::string name, float buttonHeight) {
         Column(root, "Dialog", {.size = SIDE_PANEL, .padding = {14, 10, 14, 14}, .gap = 8, .skin = skins::PANEL});
     panel.Get<Image>()->BlocksTouches = true;
     Follow(panel, [widget = panel.Get<Widget>(), buttonHeight] {
-        // Its header and its buttons are higher on a screen that looks small.
-        const float growth = Growth(SIDE_PANEL_HEADER) + Growth(buttonHeight);
+        // Its header and its buttons are higher on a screen that looks small, where it is packed tighter, so that it
+        // stays below the wallet.
+        const bool small = ScreenLooksSmall();
+        const float growth = Growth(SIDE_PANEL_HEADER) + Growth(buttonHeight) - (small ? 18.0f : 0);
+        widget->Arrangement.padding = small ? Edges{14, 6, 14, 8} : Edges{14, 10, 14, 14};
+        widget->Arrangement.gap = small ? 4 : 8;
         widget->Place.size = {StatsWidth(), SIDE_PANEL.y + growth};
-        widget->Place.offset = {(WindowWidth() - StatsWidth()) / 2 - WINDOW_PADDING, 39 - growth / 2};
+        // Its foot lines up with the window's inside.
+        const float foot = engine::Screen::SafeArea().Size().y / 2 - WindowMarginY() - WINDOW_FOOT;
+        widget->Place.offset = {(WindowWidth() - StatsWidth()) / 2 - WINDOW_PADDING, foot - widget->Place.size.y / 2};
     });
     return FurnishDialog(root, panel, SIDE_PANEL_HEADER);
 }
