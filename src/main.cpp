@@ -27,7 +27,7 @@ int Run(int argc, char** argv) {
     command.add_option("--save", application.savePath, "Where progress is kept")
         ->type_name("FILE")
         ->capture_default_str();
-    AddSizeOption(command, window.width, window.height);
+    AddSizeOption(command, window.width, window.height, window.pointsPerPoint);
     command.add_flag("--fullscreen", window.fullscreen, "Fill the display");
     if (const auto exitCode = ParseOptions(command, argc, argv)) return *exitCode;
 

@@ -48,6 +48,9 @@ expect 2 "--bogus"
 what="a size that is no size"
 run "$game" --size 12
 expect 2 "--size"
+what="a size with too many pixels to a point"
+run "$game" --size 667x375@5
+expect 2 "--size"
 what="--save without a file"
 run "$game" --save
 expect 2 "--save"
@@ -69,7 +72,7 @@ play() { run env SDL_VIDEODRIVER=offscreen "$work/game/deadlift" --save "$work/g
 
 what="every option at once, on a screen that shows nothing"
 copy
-seconds=5 play --debug --fullscreen --size 800x600
+seconds=5 play --debug --fullscreen --size 400x300@2
 [[ $code == 124 && -z $errors ]] || fail "$what: exit code $code, $errors"
 [[ -f $work/game/save.db ]] || fail "$what: no save at --save"
 grep -q "plays in silence" "$work/err" || fail "$what: nothing said of the missing sound device"

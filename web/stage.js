@@ -30,7 +30,10 @@ export function spareShortcuts() {
   });
 }
 
-/** Calls `onSize(width, height, left, top, right, bottom)` now and on every change, in the canvas's pixels. */
+/**
+ * Calls `onSize(width, height, left, top, right, bottom, scale)` now and on every change: the size and the safe area's
+ * margins in the canvas's pixels, and how many of them make a CSS pixel, which sets how large a finger is.
+ */
 export function watchSize(onSize) {
   const measure = () => {
     const box = stage.getBoundingClientRect();
@@ -38,7 +41,8 @@ export function watchSize(onSize) {
     const safe = safeArea.getBoundingClientRect();
     const scale = Math.min(devicePixelRatio, Math.sqrt(MOST_PIXELS / (box.width * box.height)));
     const margins = [safe.left - box.left, safe.top - box.top, box.right - safe.right, box.bottom - safe.bottom];
-    onSize(...[box.width, box.height, ...margins].map((length) => Math.round(Math.max(0, length) * scale)));
+    const pixels = [box.width, box.height, ...margins].map((length) => Math.round(Math.max(0, length) * scale));
+    onSize(...pixels, pixels[1] / box.height);
   };
   const observer = new ResizeObserver(measure);
   observer.observe(stage);

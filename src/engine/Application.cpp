@@ -22,7 +22,7 @@ Application::Application(ApplicationSettings settings) : _settings(std::move(set
     try {
         AppState<Clock>().Wall = _settings.wallClock;
         Random::Seed(_settings.seed);
-        Screen::Resize(_settings.width, _settings.height);
+        Screen::Resize(_settings.width, _settings.height, {0, 0}, {0, 0}, _settings.pixelsPerPoint);
         frame::OpenStore(_settings.savePath);
     } catch (...) {
         detail::DestroyAppState();

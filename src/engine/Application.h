@@ -20,6 +20,8 @@ struct ApplicationSettings {
     /// In device pixels.
     int width = 1600;
     int height = 720;
+    /// Device pixels to a point, which is a CSS pixel on a page.
+    float pixelsPerPoint = 1;
 };
 
 /// One run of the game, from start to quit. It needs no screen and no sound device: whoever owns it hands it time and

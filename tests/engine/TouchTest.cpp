@@ -1,4 +1,5 @@
 #include "engine/WidgetTest.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Input.h"
 
 namespace engine {
@@ -103,7 +104,37 @@ TEST_F(TouchTest, ASmallControlReachesOverItsCardButNotOverItsNeighbour) {
     const std::pair<Vec2, Button*> cases[] = {
         {{285, 285}, &left}, {{270, 320}, &card}, {{345, 320}, &left}, {{355, 320}, &right}};
     for (const auto& [point, button] : cases) EXPECT_EQ(Input::ObjectAt(point), Ref(button->GetObject())) << point.x;
-    EXPECT_EQ(Input::TouchRect(left), (Rect{{278, 278}, {349, 362}}));
+    EXPECT_EQ(Input::TouchRect(left), (Rect{{278, 278}, {350, 362}}));
+}
+
+TEST_F(TouchTest, OnAScreenThatLooksSmallControlsAreLaidOutAsLargeAsAFingertip) {
+    struct Case {
+        Vec2 Pixels;
+        float PixelsPerPoint, LeastSide;
+    };
+    const Case cases[] = {{{1600, 720}, 1, 84},
+                          {{1830, 824}, 2, 84},
+                          {{1334, 750}, 2, 92.16f},
+                          {{1280, 720}, 2, 96},
+                          {{960, 540}, 1.5f, 96}};
+    // The row leaves room for the reach of a narrower control where that may be drawn small.
+    Object& row = Add(Root, {.size = {FIT, FIT}}, {.flow = Flow::Row, .gap = 12});
+    Object& picture = Add(row, {.size = {84, 84}});
+    Button& grenade = AddButton("grenade", row, {.size = {84, 84}});
+    Button& medicine = AddButton("medicine", row, {.size = {60, 84}});
+    for (const auto& [pixels, pixelsPerPoint, least] : cases) {
+        Screen::Resize(int(pixels.x), int(pixels.y), {0, 0}, {0, 0}, pixelsPerPoint);
+        EXPECT_NEAR(TouchArea::LeastSide(), least, 0.01f) << pixels.y;
+        const bool small = least > 84;
+        const Vec2 drawn = small ? Vec2{least, least} : Vec2{60, 84};
+        EXPECT_LT(Distance(RectOf(medicine.GetObject()).Size(), drawn), 0.01f) << pixels.y;
+        EXPECT_NEAR(RectOf(row).Size().y, small ? least : 84, 0.01f) << pixels.y;
+        EXPECT_EQ(RectOf(picture).Size(), Vec2(84)) << pixels.y;
+        for (const Button* button : {&grenade, &medicine}) {
+            const Vec2 reach = Input::TouchRect(*button).Size();
+            EXPECT_GE(std::min(reach.x, reach.y), least - 0.02f) << pixels.y;
+        }
+    }
 }
 
 TEST_F(TouchTest, KeysPressOnlyControlsThatNothingCovers) {

@@ -26,6 +26,25 @@ TEST_F(GameTest, TheGalleryFindsCrowdedControlsAndTextsThatDoNotFit) {
     gallery.Inspect("screen");
     EXPECT_THAT(gallery.SmallTargets, ElementsAre(Key("Screen/Row/Squeezed")));
     EXPECT_THAT(gallery.ClippedTexts, ElementsAre(Key("Screen/Long"), Key("Screen/Outside")));
+    EXPECT_THAT(gallery.Crowded, testing::IsEmpty());
+}
+
+TEST_F(GameTest, OnAPhoneTheGalleryFindsRowsThatTheirLargerControlsOverflow) {
+    Settings.width = 1334;
+    Settings.height = 750;
+    Settings.pixelsPerPoint = 2;
+    StartIn([](Container&) {
+        auto& screen = ui::Screen("Screen", 0);
+        auto& fixed = ui::Row(screen, "Fixed", {.offset = {0, -150}, .size = {FIT, 84}, .gap = 6});
+        auto& held = ui::Row(screen, "Held", {.offset = {0, 150}, .size = {FIT, 84}, .gap = 6});
+        ui::HoldControls(held, 84);
+        for (Object* row : {&fixed, &held})
+            for (const char* name : {"Grenade", "Medicine"}) ui::BoxButton(*row, name, {.size = {84, 84}});
+    });
+    playtest::Gallery gallery(*this, "");
+    gallery.Inspect("screen");
+    EXPECT_THAT(gallery.Crowded, ElementsAre(Key("Screen/Fixed")));
+    EXPECT_THAT(gallery.SmallTargets, testing::IsEmpty()) << "the slots are laid out 92 wide, and so 98 apart";
 }
 
 } // namespace

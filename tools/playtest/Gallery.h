@@ -27,6 +27,8 @@ public:
     /// Descriptions, by the widget's path.
     std::map<std::string, std::string> SmallTargets;
     std::map<std::string, std::string> ClippedTexts;
+    /// Rows, columns and grids whose children do not fit.
+    std::map<std::string, std::string> Crowded;
 
 private:
     void Take(const std::string& name);

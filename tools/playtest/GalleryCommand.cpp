@@ -26,10 +26,13 @@ void MakeGallery(Playthrough& game, const std::string& folder, const std::string
     if (gallery.Pictures == 0) throw Failure("there is no set of pictures called \"{}\"", only);
     for (const auto& [path, fault] : gallery.SmallTargets) fmt::print("small target: {} {}\n", path, fault);
     for (const auto& [path, fault] : gallery.ClippedTexts) fmt::print("clipped text: {} {}\n", path, fault);
+    for (const auto& [path, fault] : gallery.Crowded) fmt::print("crowded: {} {}\n", path, fault);
     report.Set("pictures", gallery.Pictures)
         .Set("small_targets", int(gallery.SmallTargets.size()))
-        .Set("clipped_texts", int(gallery.ClippedTexts.size()));
-    if (!gallery.SmallTargets.empty() || !gallery.ClippedTexts.empty()) throw Failure("the screens have faults");
+        .Set("clipped_texts", int(gallery.ClippedTexts.size()))
+        .Set("crowded", int(gallery.Crowded.size()));
+    if (!gallery.SmallTargets.empty() || !gallery.ClippedTexts.empty() || !gallery.Crowded.empty())
+        throw Failure("the screens have faults");
 }
 
 } // namespace playtest

@@ -145,6 +145,12 @@ bool Holds(const Rect& outer, const Rect& inner) {
     return lenient.Contains(inner.Min) && lenient.Contains(inner.Max);
 }
 
+/// Whether it lies where its layout put it, and not moved, turned or scaled by a tween.
+bool IsUnmoved(const Object& object) {
+    const Affine own = object.LocalMatrix();
+    return own.X == Vec2{1, 0} && own.Y == Vec2{0, 1} && own.Origin == Vec2{0, 0};
+}
+
 /// Whether its scroll view, if it is in one, shows all of this rectangle around it.
 bool IsScrolledIn(const Object& object, const Rect& rect) {
     const auto scroller = ScrollerOf(object);
@@ -187,7 +193,9 @@ void Gallery::TakeScreen(const std::string& name) {
 }
 
 void Gallery::Inspect(const std::string& picture) {
-    constexpr float LEAST_SIDE = TouchArea::LEAST_SIDE;
+    // The rectangle is measured to a small share of a pixel.
+    constexpr float ROUNDING = 0.05f;
+    const float leastSide = TouchArea::LeastSide();
     for (const auto& widget : ShownWidgets()) {
         const Object& object = widget->GetObject();
         const Rect rect = widget->ScreenRect();
@@ -196,13 +204,18 @@ void Gallery::Inspect(const std::string& picture) {
             if (text->IsClipped() || !(mayLeaveScreen || Holds({{0, 0}, Screen::Size()}, rect)))
                 ClippedTexts.emplace(object.Path(), fmt::format("\"{}\" in {}", text->PlainText(), picture));
         }
+        if (const auto parent = object.Parent() ? object.Parent()->Get<Widget>() : nullptr;
+            parent && parent->Arrangement.flow != Flow::Anchored && !widget->Place.floating &&
+            IsScrolledIn(object, rect) && IsUnmoved(object) && !Holds(parent->ScreenRect(), rect))
+            Crowded.emplace(parent->GetObject().Path(), fmt::format("{} sticks out in {}", object.Name, picture));
         const auto area = object.Get<TouchArea>();
-        if (!area || !IsScrolledIn(object, rect.Joined(Rect::Around(rect.Center(), Vec2(LEAST_SIDE))))) continue;
+        // IsScrolledIn is lenient by a pixel, which would cut that off the reach.
+        if (!area || !IsScrolledIn(object, rect.Joined(Rect::Around(rect.Center(), Vec2(leastSide + 2))))) continue;
         const Vec2 size = Input::TouchRect(*area).Size();
-        // The rectangle is found pixel by pixel from both sides.
-        if (size != Vec2{0, 0} && std::min(size.x, size.y) < LEAST_SIDE - 2)
+        if (size != Vec2{0, 0} && std::min(size.x, size.y) < leastSide - ROUNDING)
             SmallTargets.emplace(object.Path(),
-                                 fmt::format("answers over {:.0f}x{:.0f} in {}", size.x, size.y, picture));
+                                 fmt::format("answers over {:.0f}x{:.0f} points in {}", size.x / Screen::PointSize(),
+                                             size.y / Screen::PointSize(), picture));
     }
 }
 

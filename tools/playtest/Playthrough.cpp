@@ -56,7 +56,8 @@ void Playthrough::Open() {
                                                                      .wallClock = [this] { return _wallClock; },
                                                                      .debug = Settings.debug,
                                                                      .width = Settings.width,
-                                                                     .height = Settings.height});
+                                                                     .height = Settings.height,
+                                                                     .pixelsPerPoint = Settings.pixelsPerPoint});
     for (const auto& [key, value] : std::exchange(_keysToSet, {})) Write(key, value);
     ForgetSounds();
     AudioSource::OnAnyPlay().Subscribe([this](Sound sound) { _heard.insert(sound.Name()); });

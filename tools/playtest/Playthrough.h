@@ -19,8 +19,10 @@ namespace playtest {
 struct PlaySettings {
     std::uint64_t seed = 1;
     bool debug = false;
+    /// In pixels.
     int width = 1600;
     int height = 720;
+    float pixelsPerPoint = 1;
     float frameSeconds = 1.0f / 60;
     /// Empty: a throw-away save.
     std::string savePath;

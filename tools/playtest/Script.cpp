@@ -252,6 +252,7 @@ bool Prepare(Words& words, Playthrough& game) {
     } else if (words.Take("screen")) {
         game.Settings.width = ToInt(words.Number());
         game.Settings.height = ToInt(words.Number());
+        game.Settings.pixelsPerPoint = words.AtEnd() ? 1 : words.Number();
     } else if (words.Take("watch")) {
         WatchInvariants(game);
     } else if (words.Take("start")) {

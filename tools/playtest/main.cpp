@@ -60,7 +60,7 @@ private:
         CLI::App& options = *Program.add_subcommand(name, description);
         options.callback([this, command] { Chosen = command; });
         options.add_option("--seed", Settings.seed, "The same seed gives the same game")->capture_default_str();
-        AddSizeOption(options, Settings.width, Settings.height);
+        AddSizeOption(options, Settings.width, Settings.height, Settings.pixelsPerPoint);
         options.add_flag("--debug", Settings.debug, "Show the developers' panels");
         options.add_flag("--verbose", Settings.verbose, "Print the game's log");
         return options;

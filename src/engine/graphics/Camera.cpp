@@ -17,6 +17,7 @@ struct Display {
     Vec2 Size{1600, Screen::HEIGHT};
     Rect SafeArea{{0, 0}, Size};
     float Density = 1;
+    float PixelsPerPoint = 1;
     Ref<Camera> MainCamera;
 };
 
@@ -40,9 +41,20 @@ float Screen::Density() {
     return AppState<Display>().Density;
 }
 
-void Screen::Resize(int width, int height, Vec2 topLeft, Vec2 bottomRight) {
-    if (width <= 0 || height <= 0) return;
+Vec2 Screen::SizeInPoints() {
+    const auto& display = AppState<Display>();
+    return display.Size * (display.Density / display.PixelsPerPoint);
+}
+
+float Screen::PointSize() {
+    const auto& display = AppState<Display>();
+    return display.PixelsPerPoint / display.Density;
+}
+
+void Screen::Resize(int width, int height, Vec2 topLeft, Vec2 bottomRight, float pixelsPerPoint) {
+    if (width <= 0 || height <= 0 || !(pixelsPerPoint > 0)) return;
     auto& display = AppState<Display>();
+    display.PixelsPerPoint = pixelsPerPoint;
     display.Density = float(height) / HEIGHT;
     display.Size = {float(width) / display.Density, HEIGHT};
     display.SafeArea = {topLeft / display.Density, display.Size - bottomRight / display.Density};

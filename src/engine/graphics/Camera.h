@@ -4,7 +4,9 @@
 
 namespace engine {
 
-/// The screen in interface pixels: always 720 high and as wide as its shape makes it, with y down.
+/// The screen in interface pixels: always 720 high and as wide as its shape makes it, with y down. Its size in points
+/// says how large it is to the eye and to a finger: a point is a CSS pixel on a page, and a point of the desktop in a
+/// window.
 namespace Screen {
 inline constexpr float HEIGHT = 720;
 Vec2 Size();
@@ -12,8 +14,12 @@ Vec2 Size();
 Rect SafeArea();
 /// Device pixels to an interface pixel.
 float Density();
-/// For the platform: the size, and the unsafe margins at the top left and the bottom right, all in device pixels.
-void Resize(int width, int height, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {0, 0});
+Vec2 SizeInPoints();
+/// Interface pixels to a point.
+float PointSize();
+/// For the platform: the size, and the unsafe margins at the top left and the bottom right, all in device pixels, and
+/// how many of those make a point.
+void Resize(int width, int height, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {0, 0}, float pixelsPerPoint = 1);
 } // namespace Screen
 
 /// Shows the world around its object.

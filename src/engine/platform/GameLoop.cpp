@@ -23,7 +23,7 @@ std::string TakeLast(std::vector<std::string>& names) {
 
 GameLoop::GameLoop(const WindowSettings& window, const ApplicationSettings& application,
                    const std::function<void()>& start)
-    : _window(window), _application(application), _speakers(Speakers::Open()) {
+    : _window(window), _application(application), _speakers(Speakers::Open()), _pointsPerPoint(window.pointsPerPoint) {
     if (_speakers)
         _soundsToPreload = Assets::List("sounds", ".ogg");
     else
@@ -53,13 +53,19 @@ bool GameLoop::Frame() {
 
 void GameLoop::FitScreen() {
     const Vec2 size = _window.GetRenderer().OutputSize();
-    if (size != std::exchange(_outputSize, size))
-        Screen::Resize(int(size.x), int(size.y), _unsafeTopLeft, _unsafeBottomRight);
+    if (size == std::exchange(_outputSize, size)) return;
+    const float pixelsPerPoint = size.y / _window.Size().y * _pointsPerPoint;
+    Screen::Resize(int(size.x), int(size.y), _unsafeTopLeft, _unsafeBottomRight, pixelsPerPoint);
 }
 
 void GameLoop::SetUnsafeMargins(Vec2 topLeft, Vec2 bottomRight) {
     _unsafeTopLeft = topLeft;
     _unsafeBottomRight = bottomRight;
+    _outputSize = {0, 0};
+}
+
+void GameLoop::SetPointsPerPoint(float points) {
+    _pointsPerPoint = points;
     _outputSize = {0, 0};
 }
 

@@ -35,6 +35,8 @@ public:
     void PostTouch(int finger, TouchPhase phase, Vec2 position);
     /// What a notch or rounded corners may cover, in device pixels.
     void SetUnsafeMargins(Vec2 topLeft, Vec2 bottomRight);
+    /// How many of the window's points make a point, which is a CSS pixel on a page.
+    void SetPointsPerPoint(float points);
 
 private:
     using SteadyClock = std::chrono::steady_clock;
@@ -57,6 +59,7 @@ private:
     Vec2 _outputSize{0, 0};
     Vec2 _unsafeTopLeft{0, 0};
     Vec2 _unsafeBottomRight{0, 0};
+    float _pointsPerPoint = 1;
     bool _hidden = false;
 };
 

@@ -17,6 +17,7 @@ namespace {
 struct CanvasSize {
     int Width, Height;
     Vec2 UnsafeTopLeft, UnsafeBottomRight;
+    float PixelsPerPoint;
 };
 
 /// Never freed: the game lasts as long as the page.
@@ -39,6 +40,8 @@ void Frame() {
     if (nextSize && !loop->IsHidden()) {
         loop->GetWindow().Resize(nextSize->Width, nextSize->Height);
         loop->SetUnsafeMargins(nextSize->UnsafeTopLeft, nextSize->UnsafeBottomRight);
+        // The canvas's pixels are the window's points here.
+        loop->SetPointsPerPoint(nextSize->PixelsPerPoint);
         nextSize.reset();
     }
     OrCrash([] {
@@ -50,8 +53,8 @@ bool IsRunning() {
     return loop != nullptr;
 }
 
-void Resize(int width, int height, float left, float top, float right, float bottom) {
-    nextSize = CanvasSize{width, height, {left, top}, {right, bottom}};
+void Resize(int width, int height, float left, float top, float right, float bottom, float pixelsPerPoint) {
+    nextSize = CanvasSize{width, height, {left, top}, {right, bottom}, pixelsPerPoint};
 }
 
 void PostTouch(int finger, TouchPhase phase, float x, float y) {

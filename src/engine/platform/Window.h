@@ -12,6 +12,9 @@ struct WindowSettings {
     /// In the desktop's points. A page fills its canvas, whatever is asked for.
     int width = 1600;
     int height = 720;
+    /// How many of those points make one of the game's, which are CSS pixels on a page: more than one to show what a
+    /// phone shows.
+    float pointsPerPoint = 1;
     bool fullscreen = false;
     /// For pictures only: it needs no display, and is never seen.
     bool offscreen = false;

@@ -2,6 +2,7 @@
 
 #include "engine/base/AppState.h"
 #include "engine/base/Time.h"
+#include "engine/graphics/Camera.h"
 
 #include <glm/common.hpp>
 
@@ -12,6 +13,9 @@ namespace {
 constexpr Color PRESSED_SHADE{0.74f, 0.74f, 0.74f, 1};
 constexpr Color LOCKED_SHADE{0.5f, 0.5f, 0.52f, 1};
 constexpr Vec2 PRESSED_SINK{0, 3};
+
+constexpr float FINGERTIP_POINTS = 48;
+constexpr float LEAST_SIDE = 84;
 
 /// The share of its speed that a flung page keeps after a second.
 constexpr float GLIDE = 0.04f;
@@ -25,6 +29,15 @@ struct AnyClick {
 };
 
 } // namespace
+
+float TouchArea::LeastSide() {
+    return std::max(LEAST_SIDE, FINGERTIP_POINTS * Screen::PointSize());
+}
+
+float TouchArea::LeastLaidOutSide() {
+    const float side = FINGERTIP_POINTS * Screen::PointSize();
+    return side > LEAST_SIDE ? side : 0;
+}
 
 bool TouchArea::IsPressed() const {
     return _fingers > 0;

@@ -5,12 +5,18 @@
 
 namespace engine {
 
-/// Takes the touches on its widget, over at least 84 by 84 pixels where no other control is nearer. A finger belongs to
-/// the area that it came down on until it lifts, is cancelled or the area is hidden; so every press is followed by a
-/// release. With several fingers on it, it is pressed by the first and released by the last.
+/// Takes the touches on its widget, over at least `LeastSide()` by `LeastSide()` pixels where no other control is
+/// nearer. A finger belongs to the area that it came down on until it lifts, is cancelled or the area is hidden; so
+/// every press is followed by a release. With several fingers on it, it is pressed by the first and released by the
+/// last.
 class TouchArea : public WidgetPart {
 public:
-    static constexpr float LEAST_SIDE = 84;
+    /// In interface pixels: what a fingertip covers, 48 points, and never less than 84, which are 48 points on a screen
+    /// 412 points high.
+    static float LeastSide();
+    /// What the layout makes its widget at least, wide and high. Where 84 pixels make a fingertip, a control may be
+    /// drawn smaller, and its reach makes up for that; on a smaller screen it is drawn at the least side.
+    static float LeastLaidOutSide();
 
     Event<> OnPress;
     Event<> OnRelease;

@@ -70,7 +70,7 @@ bool TakesTouches(const Canvas& canvas) {
 }
 
 Rect Reach(const Rect& onScreen) {
-    return Rect::Around(onScreen.Center(), glm::max(onScreen.Size(), TouchArea::LEAST_SIDE));
+    return Rect::Around(onScreen.Center(), glm::max(onScreen.Size(), TouchArea::LeastSide()));
 }
 
 Hit HitTest(Vec2 point) {
@@ -101,12 +101,21 @@ Rect Input::TouchRect(const TouchArea& area) {
     const Vec2 middle = widget->VisibleRect().Center();
     if (!answers(middle)) return {middle, middle};
 
-    // Inwards from the farthest that it could reach, so that a smaller control on top of it does not count.
+    // Inwards from the farthest that it could reach, so that a smaller control on top of it does not count, pixel by
+    // pixel, and then to a small share of one between the last pixel that it did not answer and the first that it did.
+    constexpr int HALVINGS = 7;
     const Rect reach = Reach(widget->ScreenRect());
     const auto edge = [&](int axis, float farthest, float outwards) {
         Vec2 point = middle;
         for (point[axis] = farthest; (point[axis] - middle[axis]) * outwards > 0; point[axis] -= outwards)
             if (answers(point)) break;
+        if (point[axis] == farthest) return point[axis];
+        Vec2 beyond = point;
+        beyond[axis] += outwards;
+        for (int i = 0; i < HALVINGS; ++i) {
+            const Vec2 between = (point + beyond) * 0.5f;
+            (answers(between) ? point : beyond) = between;
+        }
         return point[axis];
     };
     return {{edge(0, reach.Min.x, -1), edge(1, reach.Min.y, -1)}, {edge(0, reach.Max.x, 1), edge(1, reach.Max.y, 1)}};

@@ -22,6 +22,12 @@ bool HasContent(const Widget& widget) {
     return std::any_of(graphics.begin(), graphics.end(), [](const auto& g) { return g && g->IsContent(); });
 }
 
+/// A control is never laid out smaller than a fingertip.
+bool TakesFingers(const Widget& widget) {
+    const auto& area = widget.GetParts().Area;
+    return area && area->TakesTouches();
+}
+
 int ColumnsOf(const Arrangement& grid, float width) {
     return std::max(int((width + grid.gap) / std::max(grid.cell.x + grid.gap, 1.0f)), 1);
 }
@@ -30,7 +36,7 @@ int ColumnsOf(const Arrangement& grid, float width) {
 class Layout {
 public:
     Layout(const CanvasSettings& canvas, std::vector<Placement>& placements, const Widget* wanted)
-        : _canvas(canvas), _placements(placements), _wanted(wanted) {}
+        : _canvas(canvas), _placements(placements), _wanted(wanted), _leastSide(TouchArea::LeastLaidOutSide()) {}
 
     void Run(const Object& root) {
         Placement inherited;
@@ -105,17 +111,21 @@ private:
     float Width(const Widget& widget, float room) {
         const float asked = widget.Place.size.x;
         const float free = std::max(room - widget.Place.margin.Total().x, 0.0f);
-        if (asked == FILL && room < UNBOUNDED) return free;
+        if (asked == FILL && room < UNBOUNDED) return AtLeast(widget, X, free);
         const float width = asked >= 0 ? asked : Need(widget, X, UNBOUNDED);
-        return widget.Confined || (asked < 0 && HasContent(widget)) ? std::min(width, free) : width;
+        return AtLeast(widget, X, widget.Confined || (asked < 0 && HasContent(widget)) ? std::min(width, free) : width);
     }
 
     float Height(const Widget& widget, float width, float room) {
         const float asked = widget.Place.size.y;
         const float free = std::max(room - widget.Place.margin.Total().y, 0.0f);
-        if (asked == FILL && room < UNBOUNDED) return free;
+        if (asked == FILL && room < UNBOUNDED) return AtLeast(widget, Y, free);
         const float height = asked >= 0 ? asked : Need(widget, Y, width);
-        return widget.Confined ? std::min(height, free) : height;
+        return AtLeast(widget, Y, widget.Confined ? std::min(height, free) : height);
+    }
+
+    float AtLeast(const Widget& widget, int axis, float side) const {
+        return TakesFingers(widget) ? std::max(side, _leastSide) : side;
     }
 
     /// What its graphics and children need along an axis, when it is this wide.
@@ -176,7 +186,8 @@ private:
         for (std::size_t i = 0; i < children.Count(); ++i) {
             Slot& slot = children[i];
             if (!slot.Flows()) continue;
-            if (slot.Item->Place.size[axis] == FILL) slot.Size[axis] = std::max(left, 0.0f) / float(filling);
+            if (slot.Item->Place.size[axis] == FILL)
+                slot.Size[axis] = AtLeast(*slot.Item, axis, std::max(left, 0.0f) / float(filling));
             if (left < 0 && yielding > 0 && yields(*slot.Item)) slot.Size.x *= Clamp01(1 + left / yielding);
         }
         return left < 0 ? std::min(left + yielding, 0.0f) : filling > 0 ? 0 : left;
@@ -278,6 +289,7 @@ private:
     const CanvasSettings& _canvas;
     std::vector<Placement>& _placements;
     const Widget* _wanted;
+    const float _leastSide;
     std::vector<Slot> _slots;
 };
 

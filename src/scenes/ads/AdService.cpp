@@ -15,7 +15,8 @@ namespace {
 Object& Window(Object& backdrop, const std::string& title, const std::string& closeName, Ref<Button>& close) {
     auto& window =
         ui::Column(backdrop, "Window", {.size = {820, FIT}, .padding = 26, .gap = 14, .skin = ui::skins::WINDOW});
-    auto& bar = ui::Row(window, "TitleBar", {.size = {FILL, 64}, .gap = 14});
+    auto& bar = ui::Row(window, "TitleBar", {.gap = 14});
+    ui::HoldControls(bar, 64);
     ui::Picture(bar, "Hazard", "ui/hazard");
     ui::Label(bar, "Title", title, ui::fonts::Sized(ui::fonts::TITLE, 38));
     ui::Spacer(bar);
@@ -57,8 +58,13 @@ void BuildAdService() {
     BuildCard(screen, parts);
 
     auto& overlay = ui::Screen(service, "AdDebugOverlay", canvases::DEBUG_PANEL);
+    constexpr float CHEAT_HEIGHT = 64, BELOW_THE_DEBUG_TOGGLE = 90;
     auto& cheat = ui::IconButton(overlay, "OpenAdDebugger", ui::icons::VIDEO,
-                                 {.anchor = anchors::LEFT, .offset = {0, 90}, .margin = 8});
+                                 {.anchor = anchors::LEFT, .size = {72, CHEAT_HEIGHT}, .margin = 8});
+    // Both are larger on a screen that looks small.
+    ui::Follow(overlay, [widget = cheat.GetObject().Get<Widget>()] {
+        widget->Place.offset.y = BELOW_THE_DEBUG_TOGGLE + ui::Growth(CHEAT_HEIGHT);
+    });
 
     service.Add<SDKService>(SDKService::Parts{.mediation = service.Add<LocalMediation>(ReadProviderSettings(), parts),
                                               .analytics = service.Add<LocalAnalytics>(),

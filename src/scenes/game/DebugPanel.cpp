@@ -13,14 +13,22 @@ namespace {
 
 constexpr int COIN_STEP = 1000;
 constexpr int FORTUNE = 100'000;
+constexpr Vec2 TOGGLE{72, 64}, COMMAND{180, 84};
+constexpr int COMMAND_ROWS = 4;
 
 } // namespace
 
 void BuildDebugPanel(PlayerBuffController& buffs, Text& pieceCountText) {
     auto& screen = ui::Screen("Debug", canvases::DEBUG_PANEL);
-    auto& toggle = ui::IconButton(screen, "ToggleDebug", ui::icons::BUG, {.anchor = anchors::LEFT, .margin = 8});
+    auto& toggle =
+        ui::IconButton(screen, "ToggleDebug", ui::icons::BUG, {.anchor = anchors::LEFT, .size = TOGGLE, .margin = 8});
     toggle.GetObject().SetActive(Application::IsDebug());
     auto& frame = ui::Panel(screen, "DebugPanel", {.anchor = anchors::LEFT, .offset = {96, -20}, .size = {440, 424}});
+    // Its buttons, and the one that opens it, are larger on a screen that looks small.
+    ui::Follow(frame, [widget = frame.Get<Widget>()] {
+        widget->Place.offset.x = 96 + ui::Growth(TOGGLE.x);
+        widget->Place.size.y = 424 + float(COMMAND_ROWS) * ui::Growth(COMMAND.y);
+    });
     frame.SetActive(false);
     toggle.OnClick.Subscribe(frame, [&frame] { frame.SetActive(!frame.ActiveSelf()); });
 
@@ -33,7 +41,9 @@ void BuildDebugPanel(PlayerBuffController& buffs, Text& pieceCountText) {
 
     screen.Add<AudioSource>();
     auto& admin = screen.Add<AdminCmds>(AdminCmds::Parts{floor, kills, pieceCountText, buffs});
-    auto& commands = ui::Grid(panel, "Commands", {.gap = 4, .cell = {180, 84}});
+    auto& commands = ui::Grid(panel, "Commands", {.gap = 4, .cell = COMMAND});
+    ui::Follow(commands,
+               [widget = commands.Get<Widget>()] { widget->Arrangement.cell.y = COMMAND.y + ui::Growth(COMMAND.y); });
     const auto add = [&](std::string name, std::string caption, std::function<void()> command) {
         const ui::Layout layout{.size = {FILL, FILL}, .skin = ui::skins::BUTTON_DARK};
         ui::TextButton(commands, std::move(name), std::move(caption), layout)

@@ -30,6 +30,7 @@ namespace palette = ui::palette;
 constexpr const char* BUFF_ICON = "Hud/BuffIcon";
 constexpr float MARGIN = 16;
 constexpr Vec2 VITALS_SIZE{384, 92};
+constexpr float DEATH_BUTTON_HEIGHT = 84;
 /// The wallet and the tiredness gauge end this far from the right edge.
 constexpr float WALLET_WIDTH = 420;
 
@@ -79,7 +80,7 @@ void BuildVitals(Object& screen, PlayerUIContainer& widgets) {
     widgets.ArmorSlider = ui::Bar(armor, "ArmorBar", palette::ARMOR, {.size = {FILL, 28}});
     widgets.ArmorText =
         ui::Label(widgets.ArmorSlider->GetObject(), "Armor", "", fonts::Tinted(fonts::SMALL, colors::WHITE));
-    widgets.KeycardImage = ui::Picture(armor, "Keycard", ui::icons::KEYCARD, {.size = {52, 36}});
+    widgets.KeycardImage = ui::Picture(armor, "Keycard", ui::icons::KEYCARD, {.size = {52, 32}});
     widgets.KeycardImage->Color.A = 0.4f;
 }
 
@@ -149,7 +150,8 @@ InteractButton& BuildInteractButton(Object& screen) {
     return button.GetObject().Add<InteractButton>(button, caption);
 }
 
-/// It stays above the hero, so that he is seen to fall. Its first child is the heading.
+/// It stays above the hero, so that he is seen to fall. Its first child is the heading. It grows with its buttons on a
+/// screen that looks small.
 Object& DeathWindow(Image& backdrop, std::string title, Vec2 size) {
     backdrop.GetObject().SetActive(false);
     auto& window = ui::Column(backdrop.GetObject(), "Window",
@@ -160,6 +162,9 @@ Object& DeathWindow(Image& backdrop, std::string title, Vec2 size) {
                                .gap = 12,
                                .justify = 0.5f,
                                .skin = ui::skins::WINDOW});
+    ui::Follow(window, [widget = window.Get<Widget>(), size] {
+        widget->Place.size.y = size.y + ui::Growth(DEATH_BUTTON_HEIGHT);
+    });
     auto& heading = ui::Row(window, "Heading", {.size = {FILL, 64}, .gap = 14, .justify = 0.5f});
     ui::Picture(heading, "Skull", ui::icons::SKULL, {.size = {56, 56}});
     ui::Label(heading, "Title", std::move(title), fonts::Tinted(fonts::TITLE, palette::CRITICAL));
@@ -172,15 +177,16 @@ void BuildDeathPanels(PlayerUIContainer& widgets) {
     auto& offer = DeathWindow(*widgets.DeathPanelAds, "NOT YET?", {480, 220});
     widgets.DeathTimerText =
         ui::Label(offer.Child(0), "ReviveCountdown", "", fonts::Sized(fonts::BANNER, 54), {.size = {48, FILL}});
-    widgets.DeathRewardButton =
-        BuildRewardButton(offer, "Revive", "Get back up", Placement::REVIVE_RW_PLACEMENT, {.size = {340, 84}});
+    widgets.DeathRewardButton = BuildRewardButton(offer, "Revive", "Get back up", Placement::REVIVE_RW_PLACEMENT,
+                                                  {.size = {340, DEATH_BUTTON_HEIGHT}});
 
     widgets.DeathPanel = ui::Backdrop(screen, "DeathPanel", Color::Hex(0x16030a, 0.72f));
     auto& panel = DeathWindow(*widgets.DeathPanel, "YOU DIED", {600, 270});
     auto& toll = ui::Row(panel, "Toll", {.size = {FILL, 44}, .gap = 10, .justify = 0.5f});
     ui::Picture(toll, "Coin", ui::icons::COIN, {.size = {36, 36}});
     ui::Label(toll, "Text", "They went through your pockets: 30% of your coins.", fonts::Sized(fonts::BODY, 22));
-    auto& choices = ui::Row(panel, "Choices", {.size = {FILL, 84}, .gap = 16});
+    auto& choices = ui::Row(panel, "Choices", {.gap = 16});
+    ui::HoldControls(choices, DEATH_BUTTON_HEIGHT);
     widgets.DeathPanelMenuButton = ui::TextButton(
         choices, "Menu", "Menu", {.size = {FILL, FILL}, .skin = ui::skins::BUTTON_DARK}, ui::icons::HOME);
     widgets.DeathPanelAgainButton =

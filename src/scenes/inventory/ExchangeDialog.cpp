@@ -34,7 +34,7 @@ Transfer TransferRow(Object& parent, const std::string& name, std::string captio
 } // namespace
 
 ExchangeAmmoPanel& BuildExchangePanel(Object& parent) {
-    const Dialog dialog = OpenDialog(parent, "Exchange", {860, 490});
+    const Dialog dialog = OpenDialog(parent, "Exchange", {860, 490}, {SLIDER_HEIGHT, SLIDER_HEIGHT});
     Label(dialog.Heading, "Title", "Carried ammunition", fonts::Sized(fonts::HEADING, 34));
     auto& column = Column(dialog.Body, "Transfers", {.gap = 10});
     const Transfer take = TransferRow(column, "Take", "From your stock", "Carry", skins::BUTTON_GREEN);

@@ -13,9 +13,10 @@ namespace {
 
 constexpr float WIDEST_WINDOW = 1380;
 constexpr float WINDOW_MARGIN = 8;
-constexpr float WINDOW_PADDING = 18;
+constexpr float WINDOW_PADDING = 18, WINDOW_FOOT = 18;
 constexpr float HEADER_HEIGHT = 72;
 constexpr Vec2 SIDE_PANEL{684, 586};
+constexpr float SIDE_PANEL_HEADER = 62;
 /// A column of cards with its scroll bar.
 constexpr float NARROWEST_SHELF = 290;
 
@@ -39,13 +40,19 @@ void Grime(Object& window, Vec2 anchor, float x) {
     Picture(window, "Grime", "ui/grime", {.anchor = anchor, .offset = {x, 5}, .floating = true});
 }
 
+/// Where its header is higher, a window reaches the screen's top and bottom.
+float WindowMarginY() {
+    return ScreenLooksSmall() ? 0 : 10;
+}
+
 float WindowWidth() {
     return std::min(ScreenWidth() - 2 * WINDOW_MARGIN, WIDEST_WINDOW);
 }
 
 Dialog FurnishDialog(Object& root, Object& window, float headerHeight) {
     root.SetActive(false);
-    auto& header = Row(window, "Header", {.size = {FILL, headerHeight}, .padding = {6, 0, 0, 0}, .gap = 12});
+    auto& header = Row(window, "Header", {.padding = {6, 0, 0, 0}, .gap = 12});
+    HoldControls(header, headerHeight);
     Picture(header, "Hazard", "ui/hazard");
     auto& heading = Row(header, "Heading", {.gap = 16});
     CloseOnClick(CloseButton(header), root);
@@ -71,10 +78,14 @@ bool IsLong(Sprite picture) {
 }
 
 Object& WindowFrame(Object& parent, const Skin& skin) {
-    auto& frame =
-        Column(parent, "Window",
-               {.margin = {0, 10}, .padding = {WINDOW_PADDING, 16, WINDOW_PADDING, 18}, .gap = 8, .skin = skin});
-    Follow(frame, [widget = frame.Get<Widget>()] { widget->Place.size.x = WindowWidth(); });
+    auto& frame = Column(
+        parent, "Window",
+        {.margin = {0, 10}, .padding = {WINDOW_PADDING, 16, WINDOW_PADDING, WINDOW_FOOT}, .gap = 8, .skin = skin});
+    Follow(frame, [widget = frame.Get<Widget>()] {
+        widget->Place.size.x = WindowWidth();
+        widget->Place.margin = {0, WindowMarginY()};
+        widget->Arrangement.gap = ScreenLooksSmall() ? 4 : 8;
+    });
     return frame;
 }
 
@@ -83,7 +94,8 @@ Window OpenWindow(Object& backdrop, const std::string& title) {
     Grime(window, anchors::TOP_LEFT, 150);
     Grime(window, anchors::TOP_RIGHT, -130);
 
-    auto& header = Row(window, "Header", {.size = {FILL, HEADER_HEIGHT}, .padding = {6, 0, 0, 0}, .gap = 12});
+    auto& header = Row(window, "Header", {.padding = {6, 0, 0, 0}, .gap = 12});
+    HoldControls(header, HEADER_HEIGHT);
     Picture(header, "Hazard", "ui/hazard");
     Label(header, "Title", title, fonts::TITLE);
     auto& corner = Row(header, "Corner", {.margin = {0, 0, 310, 0}, .gap = 12, .justify = 1});
@@ -91,25 +103,41 @@ Window OpenWindow(Object& backdrop, const std::string& title) {
     return {Row(window, "Body", {.gap = 10}), close, corner};
 }
 
-Dialog OpenSidePanel(Object& parent, std::string name) {
+Dialog OpenSidePanel(Object& parent, std::string name, float buttonHeight) {
     auto& root = Backdrop(parent, std::move(name), colors::CLEAR).GetObject();
     CloseOnClick(BoxButton(root, "Outside"), root);
     auto& panel =
         Column(root, "Dialog", {.size = SIDE_PANEL, .padding = {14, 10, 14, 14}, .gap = 8, .skin = skins::PANEL});
     panel.Get<Image>()->BlocksTouches = true;
-    Follow(panel, [widget = panel.Get<Widget>()] {
-        widget->Place.size.x = StatsWidth();
-        widget->Place.offset = {(WindowWidth() - StatsWidth()) / 2 - WINDOW_PADDING, 39};
+    Follow(panel, [widget = panel.Get<Widget>(), buttonHeight] {
+        // Its header and its buttons are higher on a screen that looks small, where it is packed tighter, so that it
+        // stays below the wallet.
+        const bool small = ScreenLooksSmall();
+        const float growth = Growth(SIDE_PANEL_HEADER) + Growth(buttonHeight) - (small ? 18.0f : 0);
+        widget->Arrangement.padding = small ? Edges{14, 6, 14, 8} : Edges{14, 10, 14, 14};
+        widget->Arrangement.gap = small ? 4 : 8;
+        widget->Place.size = {StatsWidth(), SIDE_PANEL.y + growth};
+        // Its foot lines up with the window's inside.
+        const float foot = engine::Screen::SafeArea().Size().y / 2 - WindowMarginY() - WINDOW_FOOT;
+        widget->Place.offset = {(WindowWidth() - StatsWidth()) / 2 - WINDOW_PADDING, foot - widget->Place.size.y / 2};
     });
-    return FurnishDialog(root, panel, 62);
+    return FurnishDialog(root, panel, SIDE_PANEL_HEADER);
 }
 
-Dialog OpenDialog(Object& parent, std::string name, Vec2 size) {
+Dialog OpenDialog(Object& parent, std::string name, Vec2 size, std::vector<float> rowsOfControls) {
+    constexpr float HEADER = 66;
     auto& root = Backdrop(parent, std::move(name), palette::SHADE.WithAlpha(0.62f)).GetObject();
     auto& window =
         Column(root, "Dialog", {.offset = {0, 44}, .size = size, .padding = 18, .gap = 10, .skin = skins::WINDOW});
+    if (size.y >= 0)
+        Follow(window, [widget = window.Get<Widget>(), size, rows = std::move(rowsOfControls)] {
+            float growth = Growth(HEADER);
+            for (const float height : rows) growth += Growth(height);
+            widget->Place.size.y = size.y + growth;
+            widget->Place.offset.y = 44 - growth / 2;
+        });
     Grime(window, anchors::TOP_RIGHT, -110);
-    return FurnishDialog(root, window, 66);
+    return FurnishDialog(root, window, HEADER);
 }
 
 void CloseOnClick(Button& button, Object& window) {

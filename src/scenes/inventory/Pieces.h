@@ -12,6 +12,9 @@ inline constexpr int WEAPON_SLOTS = 3, CONSUMABLE_SLOTS = 3, GRENADE_SLOTS = 2;
 inline constexpr int AMMO_TYPES = 3;
 inline constexpr float CALIBER_HEIGHT = 84;
 inline constexpr float TABS_WIDTH = 124;
+/// The buttons of a card, of an upright vending card and of an ammunition row, on a screen where a finger needs no
+/// more.
+inline constexpr float CARD_BUTTON_HEIGHT = 54, VENDING_BUTTON_HEIGHT = 56, AMMO_BUTTON_HEIGHT = 74;
 
 namespace fonts {
 using namespace ui::fonts;
@@ -50,9 +53,10 @@ struct Dialog {
     Object& Body;
 };
 /// A panel that stands in the right of the shop's window, beside the cards. A tap outside it closes it too.
-Dialog OpenSidePanel(Object& parent, std::string name);
+Dialog OpenSidePanel(Object& parent, std::string name, float buttonHeight);
 /// A smaller window that leaves the wallet in view, and closes itself.
-Dialog OpenDialog(Object& parent, std::string name, Vec2 size);
+/// It grows on a screen that looks small with its header and with the rows of controls of these heights.
+Dialog OpenDialog(Object& parent, std::string name, Vec2 size, std::vector<float> rowsOfControls = {});
 void CloseOnClick(Button& button, Object& window);
 void SoundOnClick(Button& button, std::string_view sound);
 void SoundWhenShown(Object& object, std::string_view sound);

@@ -17,6 +17,11 @@ constexpr float FIRE_SIZE = 180;
 constexpr float SLOT_SIZE = 84;
 constexpr float GAP = 6;
 
+/// A slot's side as it is laid out, larger on a screen that looks small.
+float SlotSide() {
+    return SLOT_SIZE + Growth(SLOT_SIZE);
+}
+
 /// On a narrower screen the stacks would crowd the interaction button, so they stand along the right edge.
 bool StacksFitInRow() {
     return ScreenWidth() >= 1440;
@@ -119,7 +124,7 @@ void FitToScreen(Widget& stacks, Widget& reload) {
     stacks.Place.floating = !oneRow;
     // Floating, they are placed from the corner of the row of slots, which ends where the fire control begins.
     stacks.Place.offset = oneRow ? Vec2{0, 0} : Vec2{FIRE_SIZE + GAP, aboveFire + MARGIN};
-    reload.Place.offset = {oneRow ? -MARGIN : -(MARGIN + SLOT_SIZE + 14), aboveFire};
+    reload.Place.offset = {oneRow ? -MARGIN : -(MARGIN + SlotSide() + 14), aboveFire};
 }
 
 Corner TopRightCorner(Object& screen, InventoryScreens& screens) {
@@ -161,7 +166,7 @@ Corner BuildQuickBar(InventoryScreens& screens, const Placeholders& placeholders
     auto& slots = Row(screen, "Slots",
                       {.anchor = anchors::BOTTOM_RIGHT,
                        .offset = {-(MARGIN + FIRE_SIZE + GAP), -MARGIN},
-                       .size = {FIT, SLOT_SIZE},
+                       .size = {FIT, FIT},
                        .gap = GAP});
     auto& stacks = Row(slots, "Stacks", {.anchor = anchors::BOTTOM_RIGHT, .size = {FIT, FIT}, .gap = GAP});
     SpareWeapons(bar, slots, placeholders);
@@ -177,5 +182,5 @@ Corner BuildQuickBar(InventoryScreens& screens, const Placeholders& placeholders
 float game::QuickBarWidth() {
     using namespace screens;
     const int slots = WEAPON_SLOTS - 1 + (StacksFitInRow() ? 1 + CONSUMABLE_SLOTS : 0);
-    return MARGIN + FIRE_SIZE + GAP + float(slots) * (SLOT_SIZE + GAP);
+    return MARGIN + FIRE_SIZE + GAP + float(slots) * (SlotSide() + GAP);
 }

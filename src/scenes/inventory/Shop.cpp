@@ -45,7 +45,8 @@ void Tab(Object& column, ScrollViewController& pages, int number) {
 }
 
 Object& RestockStrip(Object& parent, ShopUpdateSystem& restock) {
-    auto& strip = Row(parent, "Restock", {.size = {FILL, 64}, .margin = {0, 10, 0, 4}, .gap = 10});
+    auto& strip = Row(parent, "Restock", {.margin = {0, 10, 0, 4}, .gap = 10});
+    HoldControls(strip, 64);
     auto& clock = Row(strip, "Clock", {.padding = {18, 0}, .gap = 12, .skin = skins::WELL});
     Picture(clock, "Icon", icons::CLOCK, {.size = {34, 34}});
     restock.timerText = Label(clock, "RestockTime", "Shop update time: --:--", fonts::NAME);
@@ -53,9 +54,14 @@ Object& RestockStrip(Object& parent, ShopUpdateSystem& restock) {
     return strip;
 }
 
-ScrollView& CardPage(Object& parent, Page page, Vec2 leastCard) {
-    return ScrollPage(parent, std::string(PAGES[page].name) + "Page", Flow::Grid,
-                      {.padding = 10, .gap = 10, .cell = leastCard, .skin = skins::WELL});
+/// A card is as much higher as its buttons are, on a screen that looks small.
+ScrollView& CardPage(Object& parent, Page page, Vec2 leastCard, float buttonHeight) {
+    auto& scroll = ScrollPage(parent, std::string(PAGES[page].name) + "Page", Flow::Grid,
+                              {.padding = 10, .gap = 10, .cell = leastCard, .skin = skins::WELL});
+    Follow(ContentOf(scroll), [content = scroll.Content, leastCard, buttonHeight] {
+        content->Arrangement.cell.y = leastCard.y + Growth(buttonHeight);
+    });
+    return scroll;
 }
 
 void BringIntoView(ScrollView& page, const Widget& card) {
@@ -87,12 +93,16 @@ void ShareShelf(ScrollView& page, StatsPanel& stats) {
 /// Gives the jersey.
 BaseItem& Counter(Object& body, ShopUpdateSystem& restock, const Data& data) {
     auto& tabs = Column(body, "Tabs", {.size = {TABS_WIDTH, FILL}, .gap = 6});
+    Follow(tabs, [widget = tabs.Get<Widget>()] { widget->Arrangement.gap = ScreenLooksSmall() ? 2 : 6; });
     auto& shelf = Column(body, "Shelf", {.gap = 6});
     auto& strip = RestockStrip(shelf, restock);
-    const std::vector<Ref<ScrollView>> scrolls{
-        CardPage(shelf, WEAPONS, {228, 236}),  CardPage(shelf, AMMO, {570, 124}),
-        CardPage(shelf, ARMOR, {228, 272}),    CardPage(shelf, GRENADES, {400, 470}),
-        CardPage(shelf, MEDICINE, {280, 346}), BuildCraftPage(shelf, data["recipes"])};
+    const std::vector<Ref<ScrollView>> scrolls{CardPage(shelf, WEAPONS, {228, 236}, CARD_BUTTON_HEIGHT),
+                                               // A row is higher than its button already.
+                                               CardPage(shelf, AMMO, {570, 124}, AMMO_BUTTON_HEIGHT + 22),
+                                               CardPage(shelf, ARMOR, {228, 272}, CARD_BUTTON_HEIGHT),
+                                               CardPage(shelf, GRENADES, {400, 470}, VENDING_BUTTON_HEIGHT),
+                                               CardPage(shelf, MEDICINE, {280, 346}, VENDING_BUTTON_HEIGHT),
+                                               BuildCraftPage(shelf, data["recipes"])};
     AddWeaponCards(ContentOf(*scrolls[WEAPONS]));
     AddAmmunitionRows(ContentOf(*scrolls[AMMO]));
     BaseItem& jersey = AddArmorCards(ContentOf(*scrolls[ARMOR]));

@@ -56,9 +56,9 @@ Object& Figures(Object& card) {
 }
 
 void Actions(BaseItem& item) {
-    auto& actions = Row(item.GetObject(), "Actions", {.size = {FILL, 54}, .gap = 8});
-    item.StatsButton = IconButton(actions, "Info", icons::STATS, {.size = {76, FILL}});
-    item.ActionButton = PriceButton(actions, "Action", "", {.size = {FILL, FILL}});
+    auto& actions = Row(item.GetObject(), "Actions", {.size = {FILL, FIT}, .gap = 8});
+    item.StatsButton = IconButton(actions, "Info", icons::STATS, {.size = {76, CARD_BUTTON_HEIGHT}});
+    item.ActionButton = PriceButton(actions, "Action", "", {.size = {FILL, CARD_BUTTON_HEIGHT}});
     item.ActionButtonText = CaptionOf(*item.ActionButton);
 }
 
@@ -125,9 +125,9 @@ ScrollView& BuildCraftPage(Object& parent, const Data& recipes) {
     auto& panel = workshop.Add<CraftPanel>();
     for (const Data& recipe : recipes.Items()) panel.items.push_back(Recipe(ContentOf(page), recipe));
 
-    auto& foot = Row(workshop, "Foot", {.size = {FILL, 68}, .padding = {12, 0, 0, 0}, .gap = 12});
+    auto& foot = Row(workshop, "Foot", {.size = {FILL, FIT}, .padding = {12, 0, 0, 0}, .gap = 12});
     Label(foot, "Hint", "Choose what to make from your spare parts.", fonts::CAPTION, {.size = {FILL, FILL}});
-    panel.CraftButton = TextButton(foot, "OpenRecipe", "Craft", {.size = {220, FILL}}, icons::HAMMER);
+    panel.CraftButton = TextButton(foot, "OpenRecipe", "Craft", {.size = {220, 68}}, icons::HAMMER);
     return page;
 }
 

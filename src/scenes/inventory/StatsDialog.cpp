@@ -99,21 +99,24 @@ void Ammunition(Object& parent, StatsPanel& panel, ScrollViewController& pages) 
     auto& column = Column(parent, "AmmoTypes", {.size = {FILL, FIT}, .gap = 8});
     panel.AmmoPanel = column;
 
-    auto& types = Row(column, "Types", {.size = {FILL, CALIBER_HEIGHT}, .gap = 6});
+    auto& types = Row(column, "Types", {.gap = 6});
+    HoldControls(types, CALIBER_HEIGHT);
     for (int id = 0; id < AMMO_TYPES; ++id) {
         auto& slot = CaliberButton(Box(types, "Socket", {.skin = skins::WELL}), id, Flow::Column);
         if (id > 0) panel.AmmoSlots.back()->NextSlot = slot;
         panel.AmmoSlots.emplace_back(slot);
     }
 
-    auto& actions = Row(column, "AmmoActions", {.size = {FILL, BUTTON_HEIGHT + 2}, .gap = 6});
+    auto& actions = Row(column, "AmmoActions", {.gap = 6});
+    HoldControls(actions, BUTTON_HEIGHT + 2);
     Stock(actions, panel);
     pages.BuyAmmoButton = TextButton(actions, "BuyAmmo", "Buy", {.size = {84, FILL}, .skin = skins::BUTTON_DARK});
     panel.EquipAmmoButton = TextButton(actions, "CarryAmmo", "Carry", {.size = {84, FILL}, .skin = skins::BUTTON_DARK});
 }
 
 void Actions(Object& parent, StatsPanel& panel) {
-    auto& actions = Row(parent, "Actions", {.size = {FILL, BUTTON_HEIGHT}, .gap = 10});
+    auto& actions = Row(parent, "Actions", {.gap = 10});
+    HoldControls(actions, BUTTON_HEIGHT);
     panel.ButtonExit2 = TextButton(actions, "Back", "Back", {.size = {100, FILL}, .skin = skins::BUTTON_DARK});
     CloseOnClick(*panel.ButtonExit2, panel.GetObject());
     panel.RepairButton =
@@ -138,7 +141,7 @@ Image& Showcase(Object& parent) {
 }
 
 StatsPanel& BuildStatsPanel(Object& parent, ScrollViewController& pages) {
-    const Dialog dialog = OpenSidePanel(parent, "Stats");
+    const Dialog dialog = OpenSidePanel(parent, "Stats", BUTTON_HEIGHT);
     auto& panel = dialog.Root.Add<StatsPanel>(pages);
     panel.GunName = Label(dialog.Heading, "Name", "", fonts::Sized(fonts::HEADING, 34));
     panel.GunLevel = Label(dialog.Heading, "Level", "", fonts::Sized(fonts::CAPTION, 24), {.size = {FILL, FILL}});

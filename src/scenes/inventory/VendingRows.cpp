@@ -66,9 +66,10 @@ Kind& VendingCard(Object& page, const ItemListing& listing, Color light) {
     Goods(card, vending, listing, light, {FILL, FILL});
     Label(card, "Description", listing.Description, fonts::DESCRIPTION, {.size = {FILL, 74}, .margin = {6, 0}});
     Counts(Row(card, "Counts", {.size = {FILL, PLATE_HEIGHT}, .gap = 14, .justify = 0.5f}), vending);
-    auto& actions = Row(card, "Actions", {.size = {FILL, 56}, .margin = {0, 2, 0, 0}, .gap = 8});
-    BuyButton(actions, vending, {FILL, FILL});
-    vending.EquipButton = TextButton(actions, "Equip", "Equip", {.size = {FILL, FILL}, .skin = skins::BUTTON_GREEN});
+    auto& actions = Row(card, "Actions", {.size = {FILL, FIT}, .margin = {0, 2, 0, 0}, .gap = 8});
+    BuyButton(actions, vending, {FILL, VENDING_BUTTON_HEIGHT});
+    vending.EquipButton =
+        TextButton(actions, "Equip", "Equip", {.size = {FILL, VENDING_BUTTON_HEIGHT}, .skin = skins::BUTTON_GREEN});
     return vending;
 }
 
@@ -84,7 +85,7 @@ void AddAmmunitionRows(Object& page) {
         Label(words, "Title", listing.Title, fonts::NAME, {.anchor = anchors::LEFT});
         Label(words, "Description", listing.Description, fonts::DESCRIPTION);
         Counts(Column(row, "Counts", {.size = {FIT, FIT}, .gap = 6}), vending);
-        BuyButton(row, vending, {122, 74});
+        BuyButton(row, vending, {122, AMMO_BUTTON_HEIGHT});
     }
 }
 

@@ -71,6 +71,12 @@ void Follow(Object& object, std::function<void()> refresh) {
     object.Add<Follower>(std::move(refresh));
 }
 
+void HoldControls(Object& row, float height) {
+    const auto hold = [widget = row.Get<Widget>(), height] { widget->Place.size.y = height + Growth(height); };
+    hold();
+    Follow(row, hold);
+}
+
 void HideBehind(Object& screen, Object& window) {
     Follow(screen,
            [group = Ref(screen.Add<Group>()), window = Ref(window)] { group->Alpha = window->ActiveSelf() ? 0 : 1; });
@@ -86,6 +92,14 @@ Object& Screen(Object& parent, std::string name, int order) {
     Object& screen = parent.AddChild(std::move(name));
     screen.Add<Canvas>(CanvasSettings{.order = order});
     return screen;
+}
+
+bool ScreenLooksSmall() {
+    return TouchArea::LeastLaidOutSide() > 0;
+}
+
+float Growth(float side) {
+    return std::max(TouchArea::LeastLaidOutSide() - side, 0.0f);
 }
 
 Object& WorldCanvas(Object& parent, std::string name, int sortingOrder, Vec2 localPosition) {
@@ -188,7 +202,7 @@ Slider& Bar(Object& parent, std::string name, Color color, const Layout& layout)
 }
 
 Slider& DragSlider(Object& parent, std::string name, const Layout& layout) {
-    Object& object = Box(parent, std::move(name), Or(layout, {FILL, 56}));
+    Object& object = Box(parent, std::move(name), Or(layout, {FILL, SLIDER_HEIGHT}));
     auto& slider = object.Add<Slider>();
     slider.Interactable = true;
     slider.Fill = AddFill(Box(object, "Trough", {.size = {FILL, 20}, .margin = {20, 0}, .skin = skins::BAR_BACK}),

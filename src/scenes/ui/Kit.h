@@ -41,6 +41,12 @@ struct Art {
     Sprite sprite;
 };
 
+/// Where controls are laid out larger than they are drawn on a desktop, on a phone held sideways that is 411 CSS pixels
+/// high or less.
+bool ScreenLooksSmall();
+/// How much larger than `side` a control is laid out, which it is only on a screen that looks small.
+float Growth(float side);
+
 /// A new root object with a screen canvas.
 Object& Screen(std::string name, int order, bool safeArea = true);
 /// The same as a child, which is shown, hidden and kept with its parent.
@@ -51,6 +57,8 @@ Object& WorldCanvas(Object& parent, std::string name, int sortingOrder, Vec2 loc
 /// Runs `refresh` before each frame in which `object` is shown: for dressing that follows what the presenters write,
 /// and for places that follow the screen's shape.
 void Follow(Object& object, std::function<void()> refresh);
+/// Keeps a row of controls `height` high, or as much higher as they are laid out on a screen that looks small.
+void HoldControls(Object& row, float height);
 /// Leaves `screen` undrawn while `window` is open.
 void HideBehind(Object& screen, Object& window);
 
@@ -92,7 +100,8 @@ Image& IconOf(const Button& button);
 
 /// A gauge as wide as its parent and 24 high. A label on its object is drawn over its `Fill`.
 Slider& Bar(Object& parent, std::string name, Color color, const Layout& layout = {});
-/// A bar with a knob, which a finger sets; as wide as its parent and 56 high.
+inline constexpr float SLIDER_HEIGHT = 56;
+/// A bar with a knob, which a finger sets; as wide as its parent and `SLIDER_HEIGHT` high.
 Slider& DragSlider(Object& parent, std::string name, const Layout& layout = {});
 
 /// A page that scrolls up and down beside its scroll bar. The layout's padding, gap and cell arrange the content, which

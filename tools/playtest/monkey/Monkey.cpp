@@ -81,7 +81,8 @@ void Monkey::Count() {
 void Monkey::Begin() {
     _frameSeconds = 1.0f / _dice.AnyOf({30.0f, 30.0f, 60.0f, 60.0f, 60.0f, 120.0f});
     _isRaider = _dice.OneIn(2);
-    Do("screen {}", _dice.AnyOf({"1600 720", "1280 720", "1024 768"}));
+    // The last two are phones held sideways, 667 by 375 and 640 by 360 CSS pixels.
+    Do("screen {}", _dice.AnyOf({"1600 720", "1280 720", "1024 768", "1334 750 2", "1280 720 2"}));
     Restart();
     for (const auto& [key, value] : RandomSave(_dice, _isRaider && !_dice.OneIn(4))) {
         if (const auto* text = std::get_if<std::string>(&value))
