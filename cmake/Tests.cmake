@@ -50,8 +50,8 @@ foreach(folder ${folders})
     else()
         target_link_libraries(${folder}_tests PRIVATE test_support GTest::gtest_main)
     endif()
-    # A random shopper goes through many restarts.
-    if(folder STREQUAL "inventory")
+    # A random shopper goes through many restarts, and the camera's test walks to both ends of every room.
+    if(folder STREQUAL "inventory" OR folder STREQUAL "world")
         test_limit(limit 60)
     else()
         test_limit(limit 15)
