@@ -8,6 +8,7 @@
 #include "player/hud/PlayerStatsView.h"
 #include "player/items/ArmorItem.h"
 #include "player/items/WeaponItem.h"
+#include "player/vitals/PlayerPresenter.h"
 #include "player/weapons/BaseGrenade.h"
 #include "player/weapons/BulletModel.h"
 #include "playtest/Sight.h"
@@ -181,6 +182,45 @@ TEST_F(LootTest, AThrownPickupIsCollectedOnlyOnceItHasLanded) {
     EXPECT_EQ(Store::GetInt("Coins"), 0);
     Wait(0.6f);
     EXPECT_EQ(Store::GetInt("Coins"), 25);
+}
+
+TEST_F(LootTest, GearThatFallsBesideAnEndWallStaysOnTheHerosSideOfIt) {
+    StoreEntries gear{
+        {"0SavedInventorySlot", "Crowbar"}, {"1SavedInventorySlot", "FireAxe"}, {"2SavedInventorySlot", "Machete"}};
+    for (const char* weapon : {"Crowbar", "FireAxe", "Machete"})
+        gear.insert({{fmt::format("{}Buyed", weapon), weapon}, {fmt::format("{}Equiped", weapon), weapon}});
+    for (const char* stack : {"Bandage", "Medkit", "PipeBomb", "FragGrenade"})
+        gear.insert({{fmt::format("{}Buyed", stack), 2}, {fmt::format("{}Equiped", stack), 2}});
+
+    // Half of what scatters two units about his feet would otherwise fall into the wall: each round rolls anew.
+    for (int round = 0; round < 6; ++round) {
+        const char* wall = round % 2 == 0 ? "LeftWall" : "RightWall";
+        Settings.seed = round;
+        StartWearing("ExoArmor", gear);
+        MakeHeroTough();
+        const Rect stone = Named<Collider>(fmt::format("ShopRoom/{}", wall)).Bounds();
+        const float away = round % 2 == 0 ? 1 : -1;
+        Hero().SetPosition({(away > 0 ? stone.Max.x : stone.Min.x) + away, 0});
+        Hold(away > 0 ? "WalkLeft" : "WalkRight", 1);
+
+        // The armor breaks and sheds the weapon, the grenades and the consumables of the slots it opened.
+        Inventory().GetEquipedArmor()->CurrentDurability = 1;
+        Resolve<PlayerPresenter>().ReceiveDamage(50);
+        Step(4);
+        // Out of the way, so that he takes nothing as it lands.
+        const Vec2 feet = Hero().Position();
+        Hero().SetPosition(feet + Vec2{away * 8, 0});
+        Wait(2);
+
+        std::vector<Ref<LootableItem>> dropped = Scenes::FindAll<LootableItem>();
+        std::erase_if(dropped, [&](const auto& pickup) { return Distance(pickup->GetObject().Position(), feet) > 4; });
+        ASSERT_EQ(dropped.size(), 3) << wall;
+        for (const auto& pickup : dropped) {
+            const Rect body = pickup->PhysicCollider->Bounds();
+            EXPECT_TRUE(away > 0 ? body.Min.x >= stone.Max.x - 0.02f : body.Max.x <= stone.Min.x + 0.02f)
+                << pickup->GetObject().Name << " lies in the " << wall << " at " << pickup->GetObject().Position().x;
+        }
+    }
 }
 
 TEST_F(LootTest, ASecondKeycardStaysAndARationIsEatenOneAtATime) {

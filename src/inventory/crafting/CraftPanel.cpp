@@ -127,8 +127,9 @@ void CraftPanel::DropCraftedItem(Ref<BaseItem> item) {
         Log::Info("Скрафченный предмет не удалось заспавнить!");
         return;
     }
-    auto& dropped =
-        Instantiate(*pickUp, {.position = ShopPresenter->Player->AnimationView->PlayerTransform->Position()});
+    const Vec2 feet = ShopPresenter->Player->AnimationView->PlayerTransform->Position();
+    auto& dropped = Instantiate(*pickUp, {.position = feet});
+    dropped.LootableItem->DropNear(feet, 0);
     dropped.Initialize(ShopPresenter, 1);
     item->ResetDurability();
     if (const auto armor = dropped.GetObject().Get<LootableArmor>()) armor->CurrentDurability = item->CurrentDurability;

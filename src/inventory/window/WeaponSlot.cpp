@@ -11,6 +11,7 @@
 #include "player/items/WeaponItem.h"
 #include "player/weapons/BulletModel.h"
 #include "player/weapons/WeaponController.h"
+#include "world/loot/LootableItem.h"
 #include "world/loot/LootableItemCollisionZone.h"
 
 namespace game {
@@ -53,7 +54,10 @@ Task<> WeaponSlot::HandleItemSwitch(Ref<BaseItem> replaced, Ref<InventoryPresent
         Log::Info("<color=red>Не удалось загрузить оружие</color>: LootableItems/Weapons/{}", replaced->Name);
         co_return;
     }
-    Instantiate(*pickUp, {.position = inventory->View->PlayerTransform->Position()}).Initialize(ShopPresenter, 1);
+    const Vec2 feet = inventory->View->PlayerTransform->Position();
+    auto& dropped = Instantiate(*pickUp, {.position = feet});
+    dropped.LootableItem->DropNear(feet, 0);
+    dropped.Initialize(ShopPresenter, 1);
     inventory->RemoveItem(replaced);
     SaveData::RemoveKey(replaced->Name + SaveKeys::EQUIPED_ITEM);
     SaveData::RemoveKey(replaced->Name + SaveKeys::BUYED_ITEM);

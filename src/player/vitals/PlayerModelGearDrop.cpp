@@ -1,6 +1,5 @@
 #include "core/SaveData.h"
 #include "core/SaveKeys.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Resources.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/quickbar/PMIOuterSlot.h"
@@ -13,6 +12,7 @@
 #include "player/vitals/PlayerModel.h"
 #include "player/vitals/PlayerPresenter.h"
 #include "player/weapons/BaseGrenade.h"
+#include "world/loot/LootableItem.h"
 #include "world/loot/LootableItemCollisionZone.h"
 
 namespace game {
@@ -101,8 +101,9 @@ Task<> PlayerModel::DropEquipedPMI(Ref<PlayerPresenter> player) {
 
 void PlayerModel::SpawnLootableItem(const Object& lootTemplate, InventoryPresenter& inventory, int count) {
     const Vec2 feet = inventory.View->PlayerTransform->Position();
-    const Vec2 position{Random::Range(feet.x - SCATTER, feet.x + SCATTER), feet.y};
-    Instantiate(lootTemplate, {.position = position}).Get<LootableItemCollisionZone>()->Initialize(nullptr, count);
+    auto& pickup = *Instantiate(lootTemplate, {.position = feet}).Get<LootableItemCollisionZone>();
+    pickup.LootableItem->DropNear(feet, SCATTER);
+    pickup.Initialize(nullptr, count);
 }
 
 } // namespace game

@@ -42,8 +42,8 @@ void LootContainer::DropItem(const LootableItemInfo& item) {
         return;
     }
     const Vec2 here = GetObject().Position();
-    const Vec2 position{Random::Range(here.x - SCATTER, here.x + SCATTER), here.y};
-    auto& zone = Instantiate(*item.Item, {.position = position, .parent = _worldSpawn ? nullptr : &GetObject()});
+    auto& zone = Instantiate(*item.Item, {.position = here, .parent = _worldSpawn ? nullptr : &GetObject()});
+    zone.LootableItem->DropNear(here, SCATTER);
     zone.Initialize(_shop, item.EnableRandomCount ? Random::Range(item.RandomCount.first, item.RandomCount.second)
                                                   : item.Count);
 

@@ -40,7 +40,9 @@ Task<> LootableArmor::CollectAsync(Ref<ShopPresenter> presenter, int, CancelSour
     presenter->Player->View->UpdateArmorBar(CurrentDurability, static_cast<float>(newArmor->ItemStats->defense));
 
     if (toDrop) {
-        auto& dropped = Instantiate(*toDrop, {.position = inventory->View->PlayerTransform->Position()});
+        const Vec2 feet = inventory->View->PlayerTransform->Position();
+        auto& dropped = Instantiate(*toDrop, {.position = feet});
+        dropped.LootableItem->DropNear(feet, 0);
         dropped.Initialize(presenter, 1);
         dropped.LootableItem.As<LootableArmor>()->CurrentDurability = savedDurability;
     }

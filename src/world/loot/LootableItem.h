@@ -27,6 +27,9 @@ public:
 
     /// Has it thrown when it starts to fall, with these impulses upwards and at most sideways.
     void SetPush(float pushForceY, float randomPushForceX);
+    /// Lays it down at random within `scatter` of the dropper's feet, but on the dropper's side of any wall or shut
+    /// door, with its body clear of them: what falls beyond a wall lies where nobody can ever come.
+    void DropNear(Vec2 feet, float scatter);
 
     Ref<Body> Rigidbody() const override { return _rigidbody; }
     void SimulatePhysics() override;
