@@ -32,6 +32,11 @@ public:
     /// In device pixels.
     Vec2 OutputSize() const;
     std::size_t TextureBytes() const;
+    /// The atlas pages that have a texture, whole or not.
+    std::vector<int> PagesOnDevice() const;
+    /// Of the pictures of atlas pages, since the renderer was made; a picture that was let go and is needed again
+    /// counts twice.
+    std::size_t TexelsUploaded() const;
 
     /// An atlas page is otherwise uploaded when it is first drawn from, which costs that frame some tens of
     /// milliseconds. Uploads a few of the pictures that are still missing; false when none was.

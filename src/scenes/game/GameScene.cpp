@@ -1,5 +1,6 @@
 #include "scenes/game/GameScene.h"
 
+#include "engine/graphics/HeldPages.h"
 #include "engine/scene/Scenes.h"
 #include "player/buffs/PlayerBuffController.h"
 #include "player/buffs/PlayerRespawnSettings.h"
@@ -13,7 +14,12 @@
 
 namespace game {
 
+std::vector<std::string> FloorPictures() {
+    return {"hero", "zombies", "props", "interface"};
+}
+
 void BuildGameScene(Container& container) {
+    Scenes::Create("Pictures").Add<HeldPages>(FloorPictures());
     const HeroParts hero = BuildHero();
     const Hud hud = BuildHud(hero);
     hero.Zone->InteractButton = hud.Interact;

@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// The groups of pictures that every floor shows. Its rooms add those of their themes.
+std::vector<std::string> FloorPictures();
+
 /// The scene in which the game is played. It is built anew for every floor and every retry.
 void BuildGameScene(Container& container);
 
