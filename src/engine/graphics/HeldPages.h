@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 /// Keeps the atlas pages of some groups on the graphics device while it is enabled, so that they are there before

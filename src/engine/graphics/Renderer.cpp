@@ -35,6 +35,7 @@ constexpr int GLYPH_ROWS_STEP = 128;
 
 struct LastFrame {
     int DrawCalls = 0;
+    std::size_t TextureBytes = 0;
     /// The pages that were drawn from without being held, each told of once.
     std::vector<bool> Unheld = std::vector<bool>(Atlas::Get().Pages.size());
 };
@@ -100,6 +101,10 @@ int LastDrawCalls() {
     return AppState<LastFrame>().DrawCalls;
 }
 
+std::size_t LastTextureBytes() {
+    return AppState<LastFrame>().TextureBytes;
+}
+
 /// All that is lost with the graphics context.
 class Renderer::Device {
 public:
@@ -143,6 +148,7 @@ public:
                                batch.Indices.data(), int(batch.Indices.size()));
         }
         SDL_RenderSetScale(Get(), 1, 1);
+        AppState<LastFrame>().TextureBytes = _textureBytes;
     }
 
     /// Goes on with the first held page that is not yet whole, or else with the first that has never been read.

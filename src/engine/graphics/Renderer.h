@@ -13,6 +13,8 @@ namespace engine {
 void ComposeFrame(DrawList& list);
 /// The number of batches in the frame composed last.
 int LastDrawCalls();
+/// Of the textures on the device when a frame was last painted; 0 before that.
+std::size_t LastTextureBytes();
 
 /// Shows the running application in a window. It may outlive applications, and keeps its textures from one to the next.
 /// The picture is stretched over the window, so tell `Screen::Resize` the `OutputSize` whenever that changes.
