@@ -31,10 +31,6 @@ bool HeldPages::IsHeld(int page) {
     return holders.Enabled == 0 || holders.Counts.at(page) > 0;
 }
 
-bool HeldPages::AnyHeld() {
-    return AppState<Holders>().Enabled > 0;
-}
-
 void HeldPages::OnEnable() {
     Holders& holders = AppState<Holders>();
     ++holders.Enabled;

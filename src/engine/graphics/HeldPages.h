@@ -18,8 +18,6 @@ public:
     explicit HeldPages(const std::vector<std::string>& groups);
 
     static bool IsHeld(int page);
-    /// Whether something holds pages at all, so that the others are let go.
-    static bool AnyHeld();
 
 private:
     void OnEnable() override;

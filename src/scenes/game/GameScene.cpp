@@ -15,7 +15,7 @@
 namespace game {
 
 std::vector<std::string> FloorPictures() {
-    return {"hero", "zombies", "props", "interface"};
+    return {"hero", "zombies", "props", "interface", "shop"};
 }
 
 void BuildGameScene(Container& container) {
