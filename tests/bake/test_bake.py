@@ -65,6 +65,7 @@ class BakeTest(unittest.TestCase):
         sizes = [{"width": chance.randint(20, 700), "height": chance.randint(20, 700)} for _ in range(48)]
         sprites = self.bake({f"art/tech/{n}.svg": svg(**size) for n, size in enumerate(sizes)})
         self.assertGreater(len(self.index["pages"]), 1)
+        self.assertEqual({page["group"] for page in self.index["pages"]}, {"tech"})
         self.assertTrue(all(page["width"] <= 2048 and page["height"] <= 4096 for page in self.index["pages"]))
         for a, b in itertools.combinations(sprites.values(), 2):
             (ax, ay, aw, ah), (bx, by, bw, bh) = a["rect"], b["rect"]

@@ -1,5 +1,7 @@
 #include "engine/WidgetTest.h"
+#include "engine/graphics/Atlas.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/HeldPages.h"
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -98,6 +100,23 @@ TEST_F(DrawingTest, NoLetterGoesMissingWhenTheGlyphSheetRunsFull) {
         const float area = AreaDrawn();
         ASSERT_GT(area, 0.97f * std::exchange(lastArea, area)) << size;
     }
+}
+
+TEST_F(DrawingTest, PicturesThatTheSceneDoesNotHoldAreReportedOnceWhenDrawn) {
+    EXPECT_THROW(HeldPages({"nowhere"}), std::invalid_argument);
+    Add(Root).Add<Image>(White);
+    Object& holder = Scenes::Create("Pictures");
+    holder.Add<HeldPages>(std::vector<std::string>{"menu"});
+    Compose();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"interface\", which it does not hold")));
+    Compose();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    // With nothing held, every page is.
+    holder.SetActive(false);
+    EXPECT_TRUE(HeldPages::IsHeld(White.Info()->Page));
+    holder.SetActive(true);
+    EXPECT_FALSE(HeldPages::IsHeld(White.Info()->Page));
 }
 
 TEST_F(DrawingTest, APooledEffectBurstsWhereItWasPutAfterBeingEnabled) {

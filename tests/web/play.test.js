@@ -57,10 +57,16 @@ const progress = () => ({
 test("a stick taken, a zombie killed and a crowbar bought outlast a reload and a closed tab", async (t) => {
   const phone = await newPhone(t, { lockStep: true });
   await startWith(phone, { Coins: 1000, Fraction: { float: 0.5 }, Word: "этаж" });
-  await enterGame(phone);
+  await phone.openMenu();
+  await phone.play(0.5);
+  const textures = { menu: await phone.run(() => deadlift.textureMb()) };
+  await leaveMenu(phone);
   assert.deepEqual(await phone.run(() => [deadlift.saved("Fraction"), deadlift.saved("Word")]), ["0.5", "этаж"]);
   await takeTheStick(phone);
   await killAZombie(phone);
+  textures.floor = await phone.run(() => deadlift.textureMb());
+  t.diagnostic(`textures: ${textures.menu.toFixed(1)} MB at the menu, ${textures.floor.toFixed(1)} MB on the floor`);
+  assert.ok(textures.menu <= 40 && textures.floor <= 85, JSON.stringify(textures));
 
   const afterTheFight = await phone.run(progress);
   await enterGame(phone);

@@ -2,11 +2,14 @@
 
 `sprites/index.json`:
 
-    { "pages": [ {"file": "sprites/zombies0.page", "width": 2048, "height": 1210,
+    { "pages": [ {"file": "sprites/zombies0.page", "group": "zombies", "width": 2048, "height": 1210,
                   "pictures": [[x, y, offset, length], ...]} ],
       "sprites": { "zombies/cop/head": {"page": 0, "rect": [x, y, width, height], "size": [64, 70], "pivot": [30, 62],
                                         "border": [left, top, right, bottom],
                                         "silhouette": "zombies/cop/head#silhouette"} } }
+
+A page's `group` is the top folder of its sprites, or the name in `GROUPS` of the folders that share it. A scene
+asks for its pictures by these names, so that only their pages stay on the graphics device.
 
 A page file is a run of PNGs, each with a palette of its own or in RGBA. To build the texture, decode the `length`
 bytes at each `offset` and copy the result, unblended, to `x`, `y`. Alpha is straight.
@@ -82,7 +85,7 @@ def build(baked):
     for group, sprites in sorted(groups.items()):
         for number, page in enumerate(_lay_out(sprites)):
             file = f"sprites/{group}{number}.page"
-            files[file] = _add_page(index, file, page)
+            files[file] = _add_page(index, file, group, page)
     files["sprites/index.json"] = json.dumps(index, ensure_ascii=False, separators=(",", ":")).encode()
     return files
 
@@ -111,9 +114,9 @@ def _lay_out(sprites):
     return pages
 
 
-def _add_page(index, file, page):
+def _add_page(index, file, group, page):
     content = bytearray()
-    entry = {"file": file, "width": 0, "height": 0, "pictures": []}
+    entry = {"file": file, "group": group, "width": 0, "height": 0, "pictures": []}
     for x, y, picture in page.placed:
         png, (width, height) = base64.b64decode(picture["png"]), picture["texels"]
         entry["pictures"].append([x, y, len(content), len(png)])

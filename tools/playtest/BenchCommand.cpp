@@ -1,6 +1,8 @@
 #include "core/AdminCmds.h"
 #include "core/SaveKeys.h"
 #include "engine/base/Time.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/Font.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/BarePhysics.h"
 #include "engine/platform/Window.h"
@@ -145,6 +147,87 @@ void TimeFights(Playthrough& game, Record& report) {
     if (hundred.Shots == 0 || hundred.Engaged.Mean() < 95) throw Failure("the fight that was timed was none");
 }
 
+double Megabytes(double bytes) {
+    return Rounded(bytes / (1 << 20));
+}
+
+/// Of all pictures and the letters, were they all on the device at once.
+double AllTexturesMegabytes() {
+    double texels = double(Font::SHEET_WIDTH) * Font::SHEET_HEIGHT;
+    for (const Atlas::Page& page : Atlas::Get().Pages) texels += double(page.Width) * page.Height;
+    return Megabytes(texels * 4);
+}
+
+bool FloorIsBuilt() {
+    return Scenes::ActiveName() == "Game" && Scenes::Find<game::LevelGenerator>()->GetLevelContainer().ChildCount() > 0;
+}
+
+/// From the request to the first picture of the generated floor.
+void ChangeFloor(Playthrough& game, int floor, DrawList& list) {
+    Store::SetInt(game::SaveKeys::STAGE, floor);
+    AdminCmds::ReloadLevel();
+    const Ref<Object> oldHero = Hero();
+    do {
+        game.Step();
+        ComposeFrame(list);
+    } while (oldHero || !FloorIsBuilt());
+}
+
+/// In the window, as a player goes from the menu to a floor of each theme: the longest frame, the work of a change
+/// until no picture is left to upload, and the most textures that a floor kept.
+void TimeDrawnFloors(Playthrough& game, Renderer& renderer, Record& report) {
+    constexpr int THEMES = 4;
+    Samples opening, changes, frames, fights;
+    bool uploading = false;
+    const auto frame = [&](Samples& times) {
+        times.Time([&] {
+            game.Step();
+            renderer.Draw();
+            uploading = renderer.PreloadSome();
+        });
+    };
+    const auto open = [&](Samples& times) {
+        while (!FloorIsBuilt() || uploading) frame(times);
+    };
+    // The pictures that a fight meets are all there before it.
+    std::size_t mostBytes = 0;
+    const auto fight = [&] {
+        constexpr int CROWD = 14, FRAMES = 120;
+        game.Wait(1);
+        BenchFight zombies(game, CROWD);
+        const std::size_t before = renderer.TexelsUploaded();
+        for (int i = 0; i < FRAMES; ++i) {
+            zombies.KeepUp();
+            frame(fights);
+        }
+        if (renderer.TexelsUploaded() != before) throw Failure("a fight met pictures that were not yet uploaded");
+        mostBytes = std::max(mostBytes, renderer.TextureBytes());
+    };
+
+    // As the window does while the menu is up.
+    for (const auto& path : Resources::List()) Resources::LoadObject(path);
+    GiveEndlessRifle(game);
+    game.Tap("Menu/Play");
+    open(opening);
+    fight();
+    for (int floor = 2; floor <= 1 + THEMES; ++floor) {
+        const double start = WorkedMs();
+        Store::SetInt(game::SaveKeys::STAGE, floor);
+        AdminCmds::ReloadLevel();
+        for (const Ref<Object> oldHero = Hero(); oldHero;) frame(frames);
+        open(frames);
+        changes.Add(WorkedMs() - start);
+        fight();
+    }
+    report.Set("texture_mb_floor", Megabytes(double(mostBytes)))
+        .Set("opening_frame_worst_ms", opening.Percentile(100))
+        .Set("floor_change_drawn_ms", changes.Mean())
+        .Set("floor_change_drawn_worst_ms", changes.Percentile(100))
+        .Set("floor_change_frame_worst_ms", frames.Percentile(100))
+        .Set("fight_drawn_frame_ms", fights.Mean())
+        .Set("fight_drawn_frame_worst_ms", fights.Percentile(100));
+}
+
 /// Has to come first, because it counts from the start of the process.
 void TimeStart(Playthrough& game, Record& report) {
     const double loading = WorkedMs(), start = WallMs();
@@ -159,18 +242,8 @@ void TimeStart(Playthrough& game, Record& report) {
         .Set("start_wall_ms", Rounded(loading + WallMs() - start));
 
     renderer.PreloadAll();
-    report.Set("texture_mb", Rounded(double(renderer.TextureBytes()) / (1 << 20)));
-}
-
-/// From the request to the first picture of the generated floor.
-void ChangeFloor(Playthrough& game, int floor, DrawList& list) {
-    Store::SetInt(game::SaveKeys::STAGE, floor);
-    AdminCmds::ReloadLevel();
-    const Ref<Object> oldHero = Hero();
-    do {
-        game.Step();
-        ComposeFrame(list);
-    } while (oldHero || Scenes::Find<game::LevelGenerator>()->GetLevelContainer().ChildCount() == 0);
+    report.Set("texture_mb", AllTexturesMegabytes()).Set("texture_mb_menu", Megabytes(double(renderer.TextureBytes())));
+    TimeDrawnFloors(game, renderer, report);
 }
 
 /// So that a floor has been used, and is left in mid-fight.

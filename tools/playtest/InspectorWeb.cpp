@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Store.h"
@@ -72,6 +73,10 @@ void SpawnBesideHero(const std::string& path, float dx) {
         Instantiate(*original, {.position = Hero().Position() + Vec2{dx, 0}});
 }
 
+double TextureMegabytes() {
+    return double(LastTextureBytes()) / (1 << 20);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(inspector) {
@@ -87,6 +92,7 @@ EMSCRIPTEN_BINDINGS(inspector) {
     function("saved", Saved);
     function("dump", Dump);
     function("spawn", SpawnBesideHero);
+    function("textureMb", TextureMegabytes);
 }
 
 } // namespace playtest

@@ -11,7 +11,7 @@ Vec2 PairAt(const Data& numbers, std::size_t index) {
 }
 
 Atlas::Page ReadPage(const Data& data) {
-    Atlas::Page page{data["file"].String(), data["width"].Int(), data["height"].Int()};
+    Atlas::Page page{data["file"].String(), data["group"].String(), data["width"].Int(), data["height"].Int()};
     for (const Data& picture : data["pictures"].Items())
         page.Pictures.push_back({picture.At(0).Int(), picture.At(1).Int(), picture.At(2).Int(), picture.At(3).Int()});
     return page;
@@ -58,6 +58,13 @@ Atlas ReadAtlas() {
 const Atlas& Atlas::Get() {
     static const Atlas atlas = ReadAtlas();
     return atlas;
+}
+
+std::vector<int> Atlas::PagesOf(std::string_view group) const {
+    std::vector<int> numbers;
+    for (std::size_t number = 0; number < Pages.size(); ++number)
+        if (Pages[number].Group == group) numbers.push_back(int(number));
+    return numbers;
 }
 
 } // namespace engine

@@ -30,11 +30,16 @@ struct Atlas {
     };
     struct Page {
         std::string File;
+        /// The folder of sprites, or the set of folders, that the page holds.
+        std::string Group;
         int Width = 0, Height = 0;
         std::vector<Picture> Pictures;
     };
 
     static const Atlas& Get();
+
+    /// The numbers of a group's pages; none for a group that does not exist.
+    std::vector<int> PagesOf(std::string_view group) const;
 
     std::vector<Page> Pages;
     std::map<std::string, SpriteInfo, std::less<>> Sprites;

@@ -13,6 +13,8 @@ namespace engine {
 void ComposeFrame(DrawList& list);
 /// The number of batches in the frame composed last.
 int LastDrawCalls();
+/// Of the textures on the device when a frame was last painted; 0 before that.
+std::size_t LastTextureBytes();
 
 /// Shows the running application in a window. It may outlive applications, and keeps its textures from one to the next.
 /// The picture is stretched over the window, so tell `Screen::Resize` the `OutputSize` whenever that changes.
@@ -32,6 +34,11 @@ public:
     /// In device pixels.
     Vec2 OutputSize() const;
     std::size_t TextureBytes() const;
+    /// The atlas pages that have a texture, whole or not.
+    std::vector<int> PagesOnDevice() const;
+    /// Of the pictures of atlas pages, since the renderer was made; a picture that was let go and is needed again
+    /// counts twice.
+    std::size_t TexelsUploaded() const;
 
     /// An atlas page is otherwise uploaded when it is first drawn from, which costs that frame some tens of
     /// milliseconds. Uploads a few of the pictures that are still missing; false when none was.

@@ -1,5 +1,6 @@
 #include "scenes/game/GameScene.h"
 
+#include "engine/graphics/HeldPages.h"
 #include "engine/scene/Scenes.h"
 #include "inventory/quickbar/OuterInventory.h"
 #include "player/buffs/PlayerBuffController.h"
@@ -15,7 +16,12 @@
 
 namespace game {
 
+std::vector<std::string> FloorPictures() {
+    return {"hero", "zombies", "props", "interface", "shop"};
+}
+
 void BuildGameScene(Container& container) {
+    Scenes::Create("Pictures").Add<HeldPages>(FloorPictures());
     const HeroParts hero = BuildHero();
     const Hud hud = BuildHud(hero);
     hero.Zone->InteractButton = hud.Interact;

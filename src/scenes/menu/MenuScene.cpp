@@ -5,11 +5,13 @@
 #include "core/menu/OpenLinkButton.h"
 #include "engine/animation/Tween.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/HeldPages.h"
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/Orders.h"
 #include "scenes/game/Effects.h"
+#include "scenes/game/GameScene.h"
 #include "scenes/ui/Kit.h"
 
 namespace game {
@@ -97,6 +99,7 @@ void BuildLinkButton(Object& screen, const Data& link) {
 void BuildMenuScene(Container&) {
     const Data data = Data::Load("data/menu.json");
     data.AllowOnly({"link", "glows", "drifts"});
+    Scenes::Create("Pictures").Add<HeldPages>(std::vector<std::string>{"menu", "interface"});
     BuildPicture(data);
 
     auto& screen = ui::Screen("Menu", canvases::MENU);
@@ -105,6 +108,8 @@ void BuildMenuScene(Container&) {
     BuildLinkButton(screen, data["link"]);
 
     auto& fade = ui::Backdrop(ui::Screen("MenuFade", canvases::FADE), "Fade", colors::CLEAR);
+    // Shown only as the menu fades out, and so the floor's pictures are uploaded then, and not all in its first frame.
+    fade.GetObject().Add<HeldPages>(FloorPictures());
     screen.Add<MainMenu>(fade).ButtonStates = {{play, "Game"}};
 }
 

@@ -4,6 +4,7 @@
 #include "core/SaveNotice.h"
 #include "core/menu/Bootstrap.h"
 #include "core/menu/GameVersionInfo.h"
+#include "engine/graphics/HeldPages.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/Orders.h"
 #include "scenes/ads/AdService.h"
@@ -56,6 +57,7 @@ void BuildSaveNotice() {
 } // namespace
 
 void BuildStartupScene(Container&) {
+    Scenes::Create("Pictures").Add<HeldPages>(std::vector<std::string>{"interface"});
     BuildMusic();
     BuildClickSound();
     BuildVersionLabel();

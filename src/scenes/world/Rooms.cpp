@@ -1,6 +1,8 @@
 #include "scenes/world/Rooms.h"
 
 #include "engine/base/Assets.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/HeldPages.h"
 #include "scenes/world/Loot.h"
 #include "scenes/world/Passages.h"
 #include "scenes/world/Pieces.h"
@@ -107,6 +109,7 @@ void BuildCorridor(Object& object, const Data& plan) {
     corridor.IsClosedCorridor = kind == Side;
 
     const Data theme = PlaceKits()["themes"][plan["theme"].String()];
+    HoldThemePictures(object, plan["theme"]);
     LooseEnds looseEnds;
     for (const Data& roomPlan : plan["rooms"].Items()) {
         roomPlan.AllowOnly(
@@ -134,6 +137,11 @@ void BuildRoom(Object& room, const Data& theme, const Data& plan) {
     for (const Data& pickup : plan["pickups"].Items()) PlacePickup(pickups, pickup);
     Object& zombies = room.AddChild("Zombies");
     for (const Data& spawner : plan["spawners"].Items()) PlaceSpawner(room, zombies, spawner);
+}
+
+void HoldThemePictures(Object& place, const Data& name) {
+    if (Atlas::Get().PagesOf(name.String()).empty()) name.Fail("has no pictures of its own in art/" + name.String());
+    place.Add<HeldPages>(std::vector{name.String()});
 }
 
 void RegisterCorridors() {

@@ -35,6 +35,7 @@ Corridor& BuildShopRoom(Object& hero) {
                     "restSpot", "pickups", "decor"});
     Object& room = Scenes::Create("ShopRoom");
     BuildRoom(room, PlaceKits()["themes"][plan["theme"].String()], plan);
+    HoldThemePictures(room, plan["theme"]);
     hero.SetPosition(room.AddChild("SpawnPoint", {plan["spawnPoint"].Float(), 0}).Position());
 
     auto& shop = room.Add<Corridor>();
