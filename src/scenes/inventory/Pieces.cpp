@@ -144,6 +144,12 @@ Dialog OpenDialog(Object& parent, std::string name, Vec2 size, std::vector<float
             for (const float height : rows) growth += Growth(height);
             widget->Place.size.y = size.y + growth;
             widget->Place.offset.y = 44 - growth / 2;
+            // Where it would rise over the window's header, it takes the window's body instead, so that the backpack
+            // beside the wallet stays in view, and its rows are lower.
+            if (!ScreenLooksSmall() || widget->Place.size.y <= WindowBodyHeight()) return;
+            widget->Place.size.y = WindowBodyHeight();
+            const float foot = engine::Screen::SafeArea().Size().y / 2 - WindowMarginY() - WINDOW_FOOT;
+            widget->Place.offset.y = foot - widget->Place.size.y / 2;
         });
     Grime(window, anchors::TOP_RIGHT, -110);
     return FurnishDialog(root, window, HEADER);
