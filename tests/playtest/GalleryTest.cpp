@@ -47,5 +47,34 @@ TEST_F(GameTest, OnAPhoneTheGalleryFindsRowsThatTheirLargerControlsOverflow) {
     EXPECT_THAT(gallery.SmallTargets, testing::IsEmpty()) << "the slots are laid out 92 wide, and so 98 apart";
 }
 
+TEST_F(GameTest, TheGalleryFindsControlsThatAPanelDrawnOverThemCoversInPart) {
+    Ref<Object> modal;
+    StartIn([&modal](Container&) {
+        auto& window = ui::Screen("Window", 0);
+        ui::BoxButton(window, "Close", {.anchor = anchors::TOP_RIGHT, .offset = {-20, 20}, .size = {90, 90}});
+        ui::BoxButton(window, "Hidden", {.anchor = anchors::BOTTOM_RIGHT, .offset = {-20, -20}, .size = {90, 90}});
+        ui::BoxButton(window, "Beside", {.anchor = anchors::TOP_RIGHT, .offset = {-500, 20}, .size = {90, 90}});
+        // As the shop's stats panel, which a tap beside closes, and which rises over the window's close button.
+        auto& root = ui::Backdrop(ui::Screen("Dialogs", 1), "Stats", colors::CLEAR).GetObject();
+        ui::BoxButton(root, "Outside");
+        auto& panel =
+            ui::Panel(root, "Panel", {.anchor = anchors::BOTTOM_RIGHT, .offset = {-10, -10}, .size = {400, 640}});
+        ui::BoxButton(panel, "Close", {.anchor = anchors::TOP_RIGHT, .offset = {-10, 10}, .size = {90, 90}});
+        // Behind a shade, nothing is in play.
+        modal = ui::Screen("Modal", 2);
+        ui::Panel(ui::Backdrop(*modal, "Shade").GetObject(), "Dialog", {.size = {300, 300}});
+        modal->SetActive(false);
+    });
+    playtest::Gallery open(*this, "");
+    open.Inspect("open");
+    EXPECT_THAT(open.Crowded, ElementsAre(Key("Window/Close")));
+    EXPECT_THAT(open.SmallTargets, testing::IsEmpty());
+
+    modal->SetActive(true);
+    playtest::Gallery shaded(*this, "");
+    shaded.Inspect("shaded");
+    EXPECT_THAT(shaded.Crowded, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace game

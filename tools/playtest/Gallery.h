@@ -27,13 +27,15 @@ public:
     /// Descriptions, by the widget's path.
     std::map<std::string, std::string> SmallTargets;
     std::map<std::string, std::string> ClippedTexts;
-    /// Rows, columns and grids whose children do not fit.
+    /// Rows, columns and grids whose children do not fit, and controls that a panel or a control drawn over them covers
+    /// in part, for a finger aimed at what shows of them lands on the other.
     std::map<std::string, std::string> Crowded;
 
 private:
     void Take(const std::string& name);
     /// With a further picture for each screenful of a scroll view.
     void TakeScreen(const std::string& name);
+    void FindCovered(const std::string& picture);
 
     Playthrough& _game;
     std::filesystem::path _folder;

@@ -1,8 +1,11 @@
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "playtest/Gallery.h"
 #include "playtest/Script.h"
+
+#include <glm/common.hpp>
 
 namespace playtest {
 namespace {
@@ -159,6 +162,37 @@ bool IsScrolledIn(const Object& object, const Rect& rect) {
     return rect.Min.y >= view.Min.y - 1 && rect.Max.y <= view.Max.y + 1;
 }
 
+bool IsWithin(const Object& inner, const Object& outer) {
+    return &inner == &outer || (inner.Parent() && IsWithin(*inner.Parent(), outer));
+}
+
+bool IsControl(const Widget& widget) {
+    const auto area = widget.GetParts().Area;
+    return area && area->IsEnabled() && area->TakesTouches();
+}
+
+/// Whether a finger that comes down on it goes no further: a control, a scroll view or a panel's back.
+bool StopsTouches(const Widget& widget) {
+    const auto& graphics = widget.GetParts().Graphics;
+    return IsControl(widget) || widget.GetParts().Scroller ||
+           std::any_of(graphics.begin(), graphics.end(),
+                       [](const auto& g) { return g && g->IsEnabled() && g->BlocksTouches; });
+}
+
+bool IsDrawn(const Widget& widget) {
+    const auto& graphics = widget.GetParts().Graphics;
+    return std::any_of(graphics.begin(), graphics.end(),
+                       [](const auto& g) { return g && g->IsEnabled() && g->Color.A >= 0.1f; });
+}
+
+/// Whether `cover` hides a share of `rect` that a finger could notice, across its edge: neither all of it, nor a part
+/// within it as a badge on a card or a window on the backdrop that closes it.
+bool CoversPartly(const Rect& cover, const Rect& rect) {
+    constexpr float NOTICEABLE = 1;
+    const Vec2 shared = glm::min(cover.Max, rect.Max) - glm::max(cover.Min, rect.Min);
+    return std::min(shared.x, shared.y) > NOTICEABLE && !Holds(cover, rect) && !Holds(rect, cover);
+}
+
 } // namespace
 
 void Gallery::AddScreens() {
@@ -216,6 +250,30 @@ void Gallery::Inspect(const std::string& picture) {
             SmallTargets.emplace(object.Path(),
                                  fmt::format("answers over {:.0f}x{:.0f} points in {}", size.x / Screen::PointSize(),
                                              size.y / Screen::PointSize(), picture));
+    }
+    FindCovered(picture);
+}
+
+void Gallery::FindCovered(const std::string& picture) {
+    // From near to far.
+    const auto shown = ShownWidgets();
+    std::vector<Ref<Widget>> nearer;
+    for (auto widget = shown.rbegin(); widget != shown.rend(); ++widget) {
+        const Object& object = (*widget)->GetObject();
+        const Rect rect = (*widget)->VisibleRect();
+        // What moves with the world passes under the controls. What is out of sight, or shaded by a backdrop, is no
+        // target.
+        const bool isTarget = IsControl(**widget) && !object.GetInParent<Canvas>()->IsWorld() &&
+                              std::none_of(nearer.begin(), nearer.end(), [&](const Ref<Widget>& over) {
+                                  return IsDrawn(*over) && Holds(over->VisibleRect(), rect);
+                              });
+        const auto cover = std::find_if(nearer.begin(), nearer.end(), [&](const Ref<Widget>& over) {
+            return !IsWithin(over->GetObject(), object) && CoversPartly(over->VisibleRect(), rect);
+        });
+        if (isTarget && cover != nearer.end())
+            Crowded.emplace(object.Path(), fmt::format("{} lies partly under {} in {}", object.Name,
+                                                       (*cover)->GetObject().Path(), picture));
+        if (StopsTouches(**widget)) nearer.push_back(*widget);
     }
 }
 

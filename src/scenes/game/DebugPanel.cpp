@@ -24,10 +24,12 @@ void BuildDebugPanel(PlayerBuffController& buffs, Text& pieceCountText) {
         ui::IconButton(screen, "ToggleDebug", ui::icons::BUG, {.anchor = anchors::LEFT, .size = TOGGLE, .margin = 8});
     toggle.GetObject().SetActive(Application::IsDebug());
     auto& frame = ui::Panel(screen, "DebugPanel", {.anchor = anchors::LEFT, .offset = {96, -20}, .size = {440, 424}});
-    // Its buttons, and the one that opens it, are larger on a screen that looks small.
+    // Its buttons, and the one that opens it, are larger on a screen that looks small. It grows upwards, to stay
+    // clear of the walk buttons.
     ui::Follow(frame, [widget = frame.Get<Widget>()] {
-        widget->Place.offset.x = 96 + ui::Growth(TOGGLE.x);
-        widget->Place.size.y = 424 + float(COMMAND_ROWS) * ui::Growth(COMMAND.y);
+        const float growth = float(COMMAND_ROWS) * ui::Growth(COMMAND.y);
+        widget->Place.offset = {96 + ui::Growth(TOGGLE.x), -20 - growth / 2};
+        widget->Place.size.y = 424 + growth;
     });
     frame.SetActive(false);
     toggle.OnClick.Subscribe(frame, [&frame] { frame.SetActive(!frame.ActiveSelf()); });

@@ -13,9 +13,9 @@ namespace {
 
 constexpr float WIDEST_WINDOW = 1380;
 constexpr float WINDOW_MARGIN = 8;
-constexpr float WINDOW_PADDING = 18, WINDOW_FOOT = 18;
+constexpr float WINDOW_PADDING = 18, WINDOW_TOP = 16, WINDOW_FOOT = 18;
 constexpr float HEADER_HEIGHT = 72;
-constexpr Vec2 SIDE_PANEL{684, 586};
+constexpr float SIDE_PANEL_WIDTH = 684;
 constexpr float SIDE_PANEL_HEADER = 62;
 /// A column of cards with its scroll bar.
 constexpr float NARROWEST_SHELF = 290;
@@ -49,6 +49,16 @@ float WindowWidth() {
     return std::min(ScreenWidth() - 2 * WINDOW_MARGIN, WIDEST_WINDOW);
 }
 
+float WindowGap() {
+    return ScreenLooksSmall() ? 4 : 8;
+}
+
+/// Between a full-size window's header and its foot, which its header's controls make shorter on a small screen.
+float WindowBodyHeight() {
+    const float header = HEADER_HEIGHT + Growth(HEADER_HEIGHT);
+    return engine::Screen::SafeArea().Size().y - 2 * WindowMarginY() - WINDOW_TOP - header - WindowGap() - WINDOW_FOOT;
+}
+
 Dialog FurnishDialog(Object& root, Object& window, float headerHeight) {
     root.SetActive(false);
     auto& header = Row(window, "Header", {.padding = {6, 0, 0, 0}, .gap = 12});
@@ -70,7 +80,7 @@ float ShelfWidth() {
 }
 
 float StatsWidth() {
-    return ShelfWidth() - SIDE_PANEL.x >= NARROWEST_SHELF ? SIDE_PANEL.x : ShelfWidth();
+    return ShelfWidth() - SIDE_PANEL_WIDTH >= NARROWEST_SHELF ? SIDE_PANEL_WIDTH : ShelfWidth();
 }
 
 bool IsLong(Sprite picture) {
@@ -78,13 +88,15 @@ bool IsLong(Sprite picture) {
 }
 
 Object& WindowFrame(Object& parent, const Skin& skin) {
-    auto& frame = Column(
-        parent, "Window",
-        {.margin = {0, 10}, .padding = {WINDOW_PADDING, 16, WINDOW_PADDING, WINDOW_FOOT}, .gap = 8, .skin = skin});
+    auto& frame = Column(parent, "Window",
+                         {.margin = {0, 10},
+                          .padding = {WINDOW_PADDING, WINDOW_TOP, WINDOW_PADDING, WINDOW_FOOT},
+                          .gap = 8,
+                          .skin = skin});
     Follow(frame, [widget = frame.Get<Widget>()] {
         widget->Place.size.x = WindowWidth();
         widget->Place.margin = {0, WindowMarginY()};
-        widget->Arrangement.gap = ScreenLooksSmall() ? 4 : 8;
+        widget->Arrangement.gap = WindowGap();
     });
     return frame;
 }
@@ -103,21 +115,18 @@ Window OpenWindow(Object& backdrop, const std::string& title) {
     return {Row(window, "Body", {.gap = 10}), close, corner};
 }
 
-Dialog OpenSidePanel(Object& parent, std::string name, float buttonHeight) {
+Dialog OpenSidePanel(Object& parent, std::string name) {
     auto& root = Backdrop(parent, std::move(name), colors::CLEAR).GetObject();
     CloseOnClick(BoxButton(root, "Outside"), root);
-    auto& panel =
-        Column(root, "Dialog", {.size = SIDE_PANEL, .padding = {14, 10, 14, 14}, .gap = 8, .skin = skins::PANEL});
+    auto& panel = Column(root, "Dialog", {.padding = {14, 10, 14, 14}, .gap = 8, .skin = skins::PANEL});
     panel.Get<Image>()->BlocksTouches = true;
-    Follow(panel, [widget = panel.Get<Widget>(), buttonHeight] {
-        // Its header and its buttons are higher on a screen that looks small, where it is packed tighter, so that it
-        // stays below the wallet.
+    Follow(panel, [widget = panel.Get<Widget>()] {
+        // It takes the window's body beside the cards, and leaves its header's controls in view. On a screen that
+        // looks small its own header and buttons are higher, and it is packed tighter.
         const bool small = ScreenLooksSmall();
-        const float growth = Growth(SIDE_PANEL_HEADER) + Growth(buttonHeight) - (small ? 18.0f : 0);
         widget->Arrangement.padding = small ? Edges{14, 6, 14, 8} : Edges{14, 10, 14, 14};
         widget->Arrangement.gap = small ? 4 : 8;
-        widget->Place.size = {StatsWidth(), SIDE_PANEL.y + growth};
-        // Its foot lines up with the window's inside.
+        widget->Place.size = {StatsWidth(), WindowBodyHeight()};
         const float foot = engine::Screen::SafeArea().Size().y / 2 - WindowMarginY() - WINDOW_FOOT;
         widget->Place.offset = {(WindowWidth() - StatsWidth()) / 2 - WINDOW_PADDING, foot - widget->Place.size.y / 2};
     });
@@ -135,6 +144,12 @@ Dialog OpenDialog(Object& parent, std::string name, Vec2 size, std::vector<float
             for (const float height : rows) growth += Growth(height);
             widget->Place.size.y = size.y + growth;
             widget->Place.offset.y = 44 - growth / 2;
+            // Where it would rise over the window's header, it takes the window's body instead, so that the backpack
+            // beside the wallet stays in view, and its rows are lower.
+            if (!ScreenLooksSmall() || widget->Place.size.y <= WindowBodyHeight()) return;
+            widget->Place.size.y = WindowBodyHeight();
+            const float foot = engine::Screen::SafeArea().Size().y / 2 - WindowMarginY() - WINDOW_FOOT;
+            widget->Place.offset.y = foot - widget->Place.size.y / 2;
         });
     Grime(window, anchors::TOP_RIGHT, -110);
     return FurnishDialog(root, window, HEADER);

@@ -53,7 +53,7 @@ struct Dialog {
     Object& Body;
 };
 /// A panel that stands in the right of the shop's window, beside the cards. A tap outside it closes it too.
-Dialog OpenSidePanel(Object& parent, std::string name, float buttonHeight);
+Dialog OpenSidePanel(Object& parent, std::string name);
 /// A smaller window that leaves the wallet in view, and closes itself.
 /// It grows on a screen that looks small with its header and with the rows of controls of these heights.
 Dialog OpenDialog(Object& parent, std::string name, Vec2 size, std::vector<float> rowsOfControls = {});

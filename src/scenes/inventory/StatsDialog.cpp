@@ -45,6 +45,8 @@ void StatRows(Object& parent, StatsPanel& panel) {
     panel.WideGunPanel = {{0, 0}, {296, TABLE_HEIGHT}};
     auto& table = Column(parent, "Table", {.size = panel.WideGunPanel.size, .gap = 3});
     panel.GunPanel = table.Get<Widget>();
+    // Where the panel is shorter, on a small screen, so are its rows.
+    panel.GunPanel->Confined = true;
     for (const auto& stat : ROWS) {
         auto& row = Row(table, stat.name, {.padding = {10, 0}, .skin = skins::ROW});
         auto& caption = Label(row, "Caption", stat.caption, fonts::CAPTION, {.size = {FILL, FILL}});
@@ -141,7 +143,7 @@ Image& Showcase(Object& parent) {
 }
 
 StatsPanel& BuildStatsPanel(Object& parent, ScrollViewController& pages) {
-    const Dialog dialog = OpenSidePanel(parent, "Stats", BUTTON_HEIGHT);
+    const Dialog dialog = OpenSidePanel(parent, "Stats");
     auto& panel = dialog.Root.Add<StatsPanel>(pages);
     panel.GunName = Label(dialog.Heading, "Name", "", fonts::Sized(fonts::HEADING, 34));
     panel.GunLevel = Label(dialog.Heading, "Level", "", fonts::Sized(fonts::CAPTION, 24), {.size = {FILL, FILL}});
