@@ -15,6 +15,8 @@ inline constexpr float TABS_WIDTH = 124;
 /// The buttons of a card, of an upright vending card and of an ammunition row, on a screen where a finger needs no
 /// more.
 inline constexpr float CARD_BUTTON_HEIGHT = 54, VENDING_BUTTON_HEIGHT = 56, AMMO_BUTTON_HEIGHT = 74;
+/// The stats button beside the price or the equip button of an item's card.
+inline constexpr float CARD_STATS_WIDTH = 76;
 
 namespace fonts {
 using namespace ui::fonts;

@@ -54,12 +54,14 @@ Object& RestockStrip(Object& parent, ShopUpdateSystem& restock) {
     return strip;
 }
 
-/// A card is as much higher as its buttons are, on a screen that looks small.
-ScrollView& CardPage(Object& parent, Page page, Vec2 leastCard, float buttonHeight) {
+/// On a screen that looks small, a card is as much higher as its buttons are, and as much wider as a narrow button
+/// beside the others is (none when `sideButtonWidth` is 0), so that what the others say still fits.
+ScrollView& CardPage(Object& parent, Page page, Vec2 leastCard, float buttonHeight, float sideButtonWidth = 0) {
     auto& scroll = ScrollPage(parent, std::string(PAGES[page].name) + "Page", Flow::Grid,
                               {.padding = 10, .gap = 10, .cell = leastCard, .skin = skins::WELL});
-    Follow(ContentOf(scroll), [content = scroll.Content, leastCard, buttonHeight] {
+    Follow(ContentOf(scroll), [content = scroll.Content, leastCard, buttonHeight, sideButtonWidth] {
         content->Arrangement.cell.y = leastCard.y + Growth(buttonHeight);
+        content->Arrangement.cell.x = leastCard.x + (sideButtonWidth > 0 ? Growth(sideButtonWidth) : 0);
     });
     return scroll;
 }
@@ -96,13 +98,13 @@ BaseItem& Counter(Object& body, ShopUpdateSystem& restock, const Data& data) {
     Follow(tabs, [widget = tabs.Get<Widget>()] { widget->Arrangement.gap = ScreenLooksSmall() ? 2 : 6; });
     auto& shelf = Column(body, "Shelf", {.gap = 6});
     auto& strip = RestockStrip(shelf, restock);
-    const std::vector<Ref<ScrollView>> scrolls{CardPage(shelf, WEAPONS, {228, 236}, CARD_BUTTON_HEIGHT),
-                                               // A row is higher than its button already.
-                                               CardPage(shelf, AMMO, {570, 124}, AMMO_BUTTON_HEIGHT + 22),
-                                               CardPage(shelf, ARMOR, {228, 272}, CARD_BUTTON_HEIGHT),
-                                               CardPage(shelf, GRENADES, {400, 470}, VENDING_BUTTON_HEIGHT),
-                                               CardPage(shelf, MEDICINE, {280, 346}, VENDING_BUTTON_HEIGHT),
-                                               BuildCraftPage(shelf, data["recipes"])};
+    const std::vector<Ref<ScrollView>> scrolls{
+        CardPage(shelf, WEAPONS, {228, 236}, CARD_BUTTON_HEIGHT, CARD_STATS_WIDTH),
+        // A row is higher than its button already.
+        CardPage(shelf, AMMO, {570, 124}, AMMO_BUTTON_HEIGHT + 22),
+        CardPage(shelf, ARMOR, {228, 272}, CARD_BUTTON_HEIGHT, CARD_STATS_WIDTH),
+        CardPage(shelf, GRENADES, {400, 470}, VENDING_BUTTON_HEIGHT),
+        CardPage(shelf, MEDICINE, {280, 346}, VENDING_BUTTON_HEIGHT), BuildCraftPage(shelf, data["recipes"])};
     AddWeaponCards(ContentOf(*scrolls[WEAPONS]));
     AddAmmunitionRows(ContentOf(*scrolls[AMMO]));
     BaseItem& jersey = AddArmorCards(ContentOf(*scrolls[ARMOR]));

@@ -57,7 +57,7 @@ Object& Figures(Object& card) {
 
 void Actions(BaseItem& item) {
     auto& actions = Row(item.GetObject(), "Actions", {.size = {FILL, FIT}, .gap = 8});
-    item.StatsButton = IconButton(actions, "Info", icons::STATS, {.size = {76, CARD_BUTTON_HEIGHT}});
+    item.StatsButton = IconButton(actions, "Info", icons::STATS, {.size = {CARD_STATS_WIDTH, CARD_BUTTON_HEIGHT}});
     item.ActionButton = PriceButton(actions, "Action", "", {.size = {FILL, CARD_BUTTON_HEIGHT}});
     item.ActionButtonText = CaptionOf(*item.ActionButton);
 }
