@@ -1,6 +1,8 @@
+#include "core/Barriers.h"
 #include "core/SaveData.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Controls.h"
 #include "inventory/InventoryPresenter.h"
@@ -96,8 +98,17 @@ Task<> InventoryPresenter::UseGrenade(Ref<BaseGrenade> grenade) {
 
 void InventoryPresenter::SpawnGrenade(const BaseGrenade& grenade) {
     const PlayerAnimationView& player = *_weaponController->View;
-    BaseGrenade& thrown =
-        Instantiate(grenade, {.position = player.PlayerTransform->Position() + player.Direction + HAND_OFFSET});
+    const Vec2 feet = player.PlayerTransform->Position();
+    const Vec2 hand = feet + player.Direction + HAND_OFFSET;
+    // Seen from the thrower, so that it leaves his hand on his side of the door or the wall that he leans on.
+    BaseGrenade& thrown = Instantiate(grenade, {.position = Vec2{feet.x, hand.y}});
+    if (const auto solid = thrown.GetObject().Get<Collider>()) {
+        const Rect body = solid->Bounds();
+        const ClearSpan clear = ClearSpan::From(feet.x, body, std::abs(hand.x - feet.x) + body.Size().x);
+        thrown.GetObject().SetPosition({clear.Nearest(hand.x), hand.y});
+    } else {
+        thrown.GetObject().SetPosition(hand);
+    }
     if (auto* fused = dynamic_cast<HandGrenade*>(&thrown)) fused->Explode({}).Forget();
     if (const auto body = thrown.GetObject().Get<Body>()) {
         body->AddImpulse(Normalized(player.Direction + THROW_LIFT) * thrown.ThrowForce);

@@ -1,3 +1,5 @@
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "player/HeroTest.h"
 #include "world/zombies/EnemyView.h"
 
@@ -113,6 +115,54 @@ TEST_F(MeleeTest, AnAutomaticWeaponLetGoBetweenStrikesLeavesTheComboOpenUntilIts
         EXPECT_TRUE(WaitUntil([stage] { return Weapons().ComboStage() == stage; }, 1)) << idle;
         Wait(3);
     }
+}
+
+// Let go just after its second strike, an automatic weapon leaves the combo to its idle time, whose reset steps back.
+TEST_F(MeleeTest, AnIdleResetStepsBackOnlyAHeroWhoHasNotWalkedOn) {
+    StartWith({});
+    Weapon().IsAuto = true;
+    Stats().StepImpact = 1;
+    const struct {
+        float standing;
+        float walking;
+        float travel;
+    } cases[] = {{0.05f, 0.3f, 1.35f}, {0.05f, 1.5f, 6.75f}, {0.7f, 1, 4.5f}, {0, 0, -1}};
+    for (const auto& c : cases) {
+        Hero().SetPosition({8, 0});
+        Hold("Fire", 1.05f);
+        ASSERT_TRUE(WaitUntil([] { return Player().Model->CanMove; }, 0.3f));
+        ASSERT_EQ(Weapons().ComboStage(), 2);
+        Wait(c.standing);
+        const float x = Hero().Position().x;
+        if (c.walking > 0) Hold("WalkRight", c.walking);
+        Wait(3);
+        EXPECT_NEAR(Hero().Position().x - x, c.travel, 0.25f) << c.standing << " " << c.walking;
+        EXPECT_EQ(Hero().Get<Body>()->Type(), BodyType::Dynamic) << c.standing << " " << c.walking;
+    }
+}
+
+// A press in the back-step of an idle reset lunges while the back-step still moves him: early or late in it, the lunge
+// takes him over, and leaves his body as it was before either.
+TEST_F(MeleeTest, AStrikeDuringAnIdleBackStepTakesTheHeroOverAndLeavesHimSolid) {
+    StartWith({});
+    Weapon().IsAuto = true;
+    Stats().StepImpact = 1;
+    for (const float idle : {0.8f, 1.15f}) {
+        Hero().SetPosition({8, 0});
+        Hold("Fire", 1.05f);
+        Wait(idle);
+        const float x = Hero().Position().x;
+        Hold("Fire", 0.3f);
+        Wait(3);
+        EXPECT_NEAR(Hero().Position().x - x, Stats().StepImpact, 0.2f) << idle;
+        EXPECT_EQ(Hero().Get<Body>()->Type(), BodyType::Dynamic) << idle;
+    }
+
+    const float wall = Named<Collider>("ShopRoom/LeftWall").Bounds().Max.x;
+    Hero().SetPosition({wall + 2, 0});
+    for (int i = 0; i < 2; ++i) Tap("WalkLeft");
+    Wait(1);
+    EXPECT_GE(Hero().Get<Collider>()->Bounds().Min.x, wall - 0.02f);
 }
 
 TEST_F(MeleeTest, WalkingEndsTheComboUnlessTheThumbIsLiftedInTime) {

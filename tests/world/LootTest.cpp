@@ -13,6 +13,7 @@
 #include "player/weapons/BulletModel.h"
 #include "playtest/Sight.h"
 #include "scenes/templates/Items.h"
+#include "scenes/world/Passages.h"
 #include "world/WorldTest.h"
 #include "world/loot/LootContainer.h"
 #include "world/loot/LootableArmor.h"
@@ -184,41 +185,60 @@ TEST_F(LootTest, AThrownPickupIsCollectedOnlyOnceItHasLanded) {
     EXPECT_EQ(Store::GetInt("Coins"), 25);
 }
 
-TEST_F(LootTest, GearThatFallsBesideAnEndWallStaysOnTheHerosSideOfIt) {
+TEST_F(LootTest, GearThatFallsBesideAnEndWallOrAShutDoorStaysOnTheHerosSideOfIt) {
     StoreEntries gear{
         {"0SavedInventorySlot", "Crowbar"}, {"1SavedInventorySlot", "FireAxe"}, {"2SavedInventorySlot", "Machete"}};
     for (const char* weapon : {"Crowbar", "FireAxe", "Machete"})
         gear.insert({{fmt::format("{}Buyed", weapon), weapon}, {fmt::format("{}Equiped", weapon), weapon}});
     for (const char* stack : {"Bandage", "Medkit", "PipeBomb", "FragGrenade"})
         gear.insert({{fmt::format("{}Buyed", stack), 2}, {fmt::format("{}Equiped", stack), 2}});
+    const Data door = Data::Parse(R"({"kind": "side", "x": 18})", "plan");
+    // With the hero on its left or its right.
+    const std::pair<const char*, float> barriers[] = {
+        {"ShopRoom/LeftWall", 1}, {"ShopRoom/RightWall", -1}, {"Trial/Door/Block", -1}, {"Trial/Door/Block", 1}};
 
-    // Half of what scatters two units about his feet would otherwise fall into the wall: each round rolls anew.
-    for (int round = 0; round < 6; ++round) {
-        const char* wall = round % 2 == 0 ? "LeftWall" : "RightWall";
+    // Half of what scatters two units about his feet would otherwise fall into the barrier: each round rolls anew.
+    for (int round = 0; round < 24; ++round) {
+        const char* barrier = barriers[round % 4].first;
+        const float away = barriers[round % 4].second;
         Settings.seed = round;
         StartWearing("ExoArmor", gear);
         MakeHeroTough();
-        const Rect stone = Named<Collider>(fmt::format("ShopRoom/{}", wall)).Bounds();
-        const float away = round % 2 == 0 ? 1 : -1;
+        Scenes::Build("Trial", [&](Object& room) { PlaceDoor(room, door); });
+        Step(2);
+        const Rect stone = Named<Collider>(barrier).Bounds();
         Hero().SetPosition({(away > 0 ? stone.Max.x : stone.Min.x) + away, 0});
         Hold(away > 0 ? "WalkLeft" : "WalkRight", 1);
+        const Vec2 feet = Hero().Position();
+        const auto clear = [&](const Rect& body) {
+            return away > 0 ? body.Min.x >= stone.Max.x - 0.02f : body.Max.x <= stone.Min.x + 0.02f;
+        };
 
-        // The armor breaks and sheds the weapon, the grenades and the consumables of the slots it opened.
+        // The armor breaks and sheds the weapon, the grenades and the consumables of the slots it opened. Each is
+        // seen as it is made, before the physics can push it out of the barrier, and as it lies once it has landed.
+        std::vector<Ref<LootableItem>> seen = Scenes::FindAll<LootableItem>(), dropped;
         Inventory().GetEquipedArmor()->CurrentDurability = 1;
         Resolve<PlayerPresenter>().ReceiveDamage(50);
-        Step(4);
+        for (int frame = 0; frame < 4; ++frame) {
+            for (const auto& pickup : Scenes::FindAll<LootableItem>()) {
+                if (std::find(seen.begin(), seen.end(), pickup) != seen.end()) continue;
+                seen.push_back(pickup);
+                dropped.push_back(pickup);
+                EXPECT_TRUE(clear(pickup->PhysicCollider->Bounds()))
+                    << pickup->GetObject().Name << " is made in " << barrier << " at "
+                    << pickup->GetObject().Position().x;
+            }
+            Step();
+        }
         // Out of the way, so that he takes nothing as it lands.
-        const Vec2 feet = Hero().Position();
         Hero().SetPosition(feet + Vec2{away * 8, 0});
         Wait(2);
 
-        std::vector<Ref<LootableItem>> dropped = Scenes::FindAll<LootableItem>();
-        std::erase_if(dropped, [&](const auto& pickup) { return Distance(pickup->GetObject().Position(), feet) > 4; });
-        ASSERT_EQ(dropped.size(), 3) << wall;
+        ASSERT_EQ(dropped.size(), 3) << barrier;
         for (const auto& pickup : dropped) {
-            const Rect body = pickup->PhysicCollider->Bounds();
-            EXPECT_TRUE(away > 0 ? body.Min.x >= stone.Max.x - 0.02f : body.Max.x <= stone.Min.x + 0.02f)
-                << pickup->GetObject().Name << " lies in the " << wall << " at " << pickup->GetObject().Position().x;
+            ASSERT_TRUE(pickup) << barrier;
+            EXPECT_TRUE(clear(pickup->PhysicCollider->Bounds()))
+                << pickup->GetObject().Name << " lies in " << barrier << " at " << pickup->GetObject().Position().x;
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
+#include "player/weapons/Explode.h"
+#include "player/weapons/HandGrenade.h"
 #include "scenes/world/Passages.h"
 #include "world/WorldTest.h"
 #include "world/floors/Corridor.h"
@@ -221,6 +223,35 @@ TEST_F(PortalTest, NoBlowOrShotPassesAClosedDoor) {
 
         Tap("Trial/Door/Use");
         EXPECT_TRUE(WaitUntil(heroIsHurt, 3));
+    }
+}
+
+// Thrown from against it, a grenade would start inside the leaf or the wall, and come out of its far side.
+TEST_F(PortalTest, AGrenadeThrownAgainstAShutDoorOrAWallStaysOnTheThrowersSide) {
+    const Data plan = Data::Parse(R"({"kind": "side", "x": 18})", "plan");
+    for (const char* barrier : {"Trial/Door/Block", "ShopRoom/LeftWall", "ShopRoom/RightWall"}) {
+        StartGame({{"PipeBombBuyed", 1}, {"PipeBombEquiped", 1}, {"SavedOuterGrenade", "PipeBomb"}});
+        Scenes::Build("Trial", [&](Object& room) { PlaceDoor(room, plan); });
+        Step(2);
+        const Rect stone = Named<Collider>(barrier).Bounds();
+        const bool onTheRight = stone.Center().x > Hero().Position().x;
+        Hero().SetPosition({onTheRight ? stone.Min.x - 2 : stone.Max.x + 2, 0});
+        Hold(onTheRight ? "WalkRight" : "WalkLeft", 1);
+
+        Tap("QuickGrenade");
+        float farthest = onTheRight ? -1e9f : 1e9f;
+        const bool exploded = WaitUntil(
+            [&] {
+                for (const auto& grenade : Scenes::FindAll<HandGrenade>()) {
+                    const Rect body = grenade->GetObject().Get<Collider>()->Bounds();
+                    farthest = onTheRight ? std::max(farthest, body.Max.x) : std::min(farthest, body.Min.x);
+                }
+                return !Scenes::FindAll<Explode>().empty();
+            },
+            4);
+        ASSERT_TRUE(exploded) << barrier;
+        EXPECT_TRUE(onTheRight ? farthest <= stone.Min.x + 0.02f : farthest >= stone.Max.x - 0.02f)
+            << barrier << " from " << (onTheRight ? stone.Min.x : stone.Max.x) << " to " << farthest;
     }
 }
 

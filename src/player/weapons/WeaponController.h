@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace engine {
+enum class BodyType;
+} // namespace engine
+
 namespace game {
 
 class BaseItem;
@@ -127,7 +131,8 @@ private:
     Vec2 GetSafeMovePosition(Vec2 start, Vec2 direction, float maxDistance) const;
     Task<> MovePlayerSmooth(Vec2 start, Vec2 end, float duration);
     Task<bool> CheckForMovementInput(float windowDuration);
-    Task<> ResetCombo();
+    /// `byIdleTime`: the combo was left open, and he has been free to walk since.
+    Task<> ResetCombo(bool byIdleTime = false);
     Task<> StepBack();
     Task<> WaitWhilePlaying(std::string animation);
 
@@ -176,6 +181,12 @@ private:
     float _comboResetTimer = 0;
     /// Where the last strike began.
     Vec2 _lastPosition{0, 0};
+    /// Where the last run of strikes let him go.
+    Vec2 _releasedAt{0, 0};
+    /// Moves of the body that are under way, the number of the latest, and the body's type before the first.
+    int _bodyMoves = 0;
+    int _latestBodyMove = 0;
+    BodyType _typeBeforeMoves{};
 };
 
 } // namespace game

@@ -21,6 +21,8 @@ constexpr float USUAL_STEP_BACK_SECONDS = 0.5f;
 constexpr float STEP_BACK_EXTRA_SECONDS = 0.25f;
 /// A player who is farther than this from the end of his step has been taken to another room.
 constexpr float LONGEST_STEP = 10;
+/// A player who is farther than this from where his strikes let him go has walked on.
+constexpr float STOOD_STILL = 0.1f;
 
 } // namespace
 
@@ -28,7 +30,7 @@ void WeaponController::Update() {
     if (!_isComboActive) return;
     _comboResetTimer += Time::Delta();
     if (_comboResetTimer < _comboResetTime) return;
-    ResetCombo().Forget();
+    ResetCombo(true).Forget();
     PlayerModel->ResumeMove(false);
     PlayerModel->ResumeRotate();
 }
@@ -58,6 +60,7 @@ Task<> WeaponController::ExecuteBufferedAttacks() {
     _isExecutingBuffer = true;
     const Finally release([this] {
         _isExecutingBuffer = false;
+        if (_player) _releasedAt = _player->GetObject().Position();
         PlayerModel->ResumeMove(false);
         PlayerModel->ResumeRotate();
         LockOuterSlots(false, false);
@@ -149,13 +152,20 @@ Task<> WeaponController::MovePlayerSmooth(Vec2 start, Vec2 end, float duration) 
         Log::Warning("Required components missing for MovePlayerSmooth");
         co_return;
     }
-    const Finally restore([&body, type = body->Type()] {
-        if (body) body->SetType(type);
+    // A strike may lunge while the back-step of an idle reset still moves him. The latest move takes him over, and
+    // the last to end gives the body back the type that it had before the first began.
+    if (_bodyMoves++ == 0) _typeBeforeMoves = body->Type();
+    const int move = ++_latestBodyMove;
+    const Finally restore([this, body] {
+        if (--_bodyMoves == 0 && body) body->SetType(_typeBeforeMoves);
     });
     body->SetType(BodyType::Kinematic);
+    // Free to walk, he is not held back by a move that he walks out of.
+    const auto walksAway = [this] { return PlayerModel->CanMove && View->IsMoving(); };
     try {
         float elapsed = 0;
-        while (elapsed < duration && Distance(body->GetObject().Position(), end) < LONGEST_STEP) {
+        while (elapsed < duration && move == _latestBodyMove && !walksAway() &&
+               Distance(body->GetObject().Position(), end) < LONGEST_STEP) {
             const float t = Clamp01(elapsed / duration);
             body->MovePosition(Lerp(start, end, t * t * (3 - 2 * t)));
             elapsed += Time::Delta();
@@ -177,9 +187,10 @@ Task<bool> WeaponController::CheckForMovementInput(float windowDuration) {
     co_return false;
 }
 
-Task<> WeaponController::ResetCombo() {
+Task<> WeaponController::ResetCombo(bool byIdleTime) {
     _isComboActive = false;
-    if (_comboStage == _backstepStage && _player && !PlayerModel->Died) co_await StepBack();
+    const bool walkedOn = byIdleTime && _player && Distance(_player->GetObject().Position(), _releasedAt) > STOOD_STILL;
+    if (_comboStage == _backstepStage && _player && !PlayerModel->Died && !walkedOn) co_await StepBack();
     View->SetTrigger("ComboFinish");
     co_await WaitWhilePlaying("ComboFinish");
 

@@ -1,5 +1,6 @@
 #include "world/loot/LootableItem.h"
 
+#include "core/Barriers.h"
 #include "core/InteractButton.h"
 #include "core/Strings.h"
 #include "engine/base/Random.h"
@@ -13,11 +14,6 @@ namespace game {
 namespace {
 constexpr int MOST_DROPPED = 1000;
 constexpr int MOST_HELD = 10000;
-
-LayerMask Barriers() {
-    static const LayerMask barriers = Physics::MaskOf({"Walls", "Door"});
-    return barriers;
-}
 } // namespace
 
 void LootableItem::Awake() {
@@ -42,26 +38,10 @@ void LootableItem::SetPush(float pushForceY, float randomPushForceX) {
 void LootableItem::DropNear(Vec2 feet, float scatter) {
     GetObject().SetPosition(feet);
     const Rect body = PhysicCollider ? PhysicCollider->Bounds() : Rect::Around(feet, {0, 0});
-    const float sight = scatter + body.Size().x;
-    const auto barrier = [&](float direction) {
-        const auto hit = Physics::Raycast({feet.x, body.Center().y}, {direction, 0}, sight, Barriers());
-        return feet.x + direction * (hit ? hit->Distance : sight);
-    };
-    // Where its origin may lie with the body clear of both sides.
-    const float least = barrier(-1) + (feet.x - body.Min.x);
-    const float most = barrier(1) - (body.Max.x - feet.x);
-    const float from = std::max(least, feet.x - scatter);
-    const float to = std::min(most, feet.x + scatter);
-
-    float x = 0;
-    if (from < to)
-        x = Random::Range(from, to);
-    else if (least <= most)
-        x = std::clamp(feet.x, least, most);
-    else
-        // A gap narrower than the body.
-        x = (least + most) / 2;
-    GetObject().SetPosition({x, feet.y});
+    const ClearSpan clear = ClearSpan::From(feet.x, body, scatter + body.Size().x);
+    const float from = std::max(clear.Least, feet.x - scatter);
+    const float to = std::min(clear.Most, feet.x + scatter);
+    GetObject().SetPosition({from < to ? Random::Range(from, to) : clear.Nearest(feet.x), feet.y});
 }
 
 void LootableItem::SimulatePhysics() {
