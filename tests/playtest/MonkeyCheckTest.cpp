@@ -4,6 +4,7 @@
 #include "engine/storage/Store.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/shop/ShopPresenter.h"
+#include "inventory/window/GrenadeSlot.h"
 #include "player/hud/PlayerStatsView.h"
 #include "player/items/WeaponItem.h"
 #include "player/movement/PlayerAnimationView.h"
@@ -237,6 +238,8 @@ const Breakage RESTART[] = {
      "into \"SmgBall: 0 + "},
     {"QuickBarEmpties", [](GameTest& game) { Rewrite(game, "SavedOuterGrenade", ""); },
      "into \"quick bar: StingerSMG - - -"},
+    {"FrameMoves", [](GameTest&) { Inventory().GetFirstSlotWithGrenade()->Outline->GetObject().SetActive(false); },
+     "into \"the window frames PipeBomb"},
 };
 
 class RestartTest : public MonkeyCheckTest, public testing::WithParamInterface<Breakage> {};
