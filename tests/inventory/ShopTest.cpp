@@ -116,7 +116,14 @@ TEST_F(ShopTest, ARepairCostsTheWornShareRoundedUp) {
         Shop().ShowStats(crowbar);
         EXPECT_EQ(Stats().RepairCost->GetText(), cost);
         EXPECT_EQ(Stats().RepairButton->GetObject().ActiveSelf(), durability < 100);
+        EXPECT_TRUE(Stats().RepairButton->Interactable);
     }
+    // Worn down, as when it was lost to a break or left on the floor, but not owned: nothing to repair.
+    Item("Machete").CurrentDurability = 1;
+    Shop().ShowStats(Item("Machete"));
+    EXPECT_TRUE(Stats().RepairButton->GetObject().ActiveSelf());
+    EXPECT_FALSE(Stats().RepairButton->Interactable);
+    Shop().ShowStats(crowbar);
     Inventory().SetCoins(29);
     Step();
     ExpectNoChange([&] { Tap(Stats().RepairButton); });

@@ -4,7 +4,9 @@
 #include "engine/storage/Store.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/shop/ShopPresenter.h"
+#include "inventory/window/GrenadeSlot.h"
 #include "player/hud/PlayerStatsView.h"
+#include "player/items/ArmorItem.h"
 #include "player/items/WeaponItem.h"
 #include "player/movement/PlayerAnimationView.h"
 #include "player/vitals/PlayerModel.h"
@@ -103,6 +105,13 @@ const Breakage EVERY_FRAME[] = {
     {"Debt", [](GameTest&) { Inventory().Model->SetCoins(-5); }, "the wallet holds -5 coins"},
     {"OverfullClip", [](GameTest&) { Gun().EquipedBulletCount = 999; }, "StingerSMG holds 999 rounds of"},
     {"NegativeClip", [](GameTest&) { Gun().EquipedBulletCount = -1; }, "StingerSMG holds -1 rounds of"},
+    {"ArmorWornThrough",
+     [](GameTest&) {
+         const auto exo = Scenes::ActiveContainer().Resolve<ShopPresenter>().FindItem("ExoArmor").As<ArmorItem>();
+         Inventory().EquipArmor(exo);
+         exo->CurrentDurability = 0;
+     },
+     "ExoArmor is worn at durability 0"},
     {"WornToNaN", [](GameTest& game) { Keep(game, [] { Gun().CurrentDurability = NAN; }); }, "a durability is nan"},
     {"HealthNaN", [](GameTest& game) { Keep(game, [] { Player().Stats->CurrentHealth = NAN; }); },
      "the hero's health is nan"},
@@ -237,6 +246,8 @@ const Breakage RESTART[] = {
      "into \"SmgBall: 0 + "},
     {"QuickBarEmpties", [](GameTest& game) { Rewrite(game, "SavedOuterGrenade", ""); },
      "into \"quick bar: StingerSMG - - -"},
+    {"FrameMoves", [](GameTest&) { Inventory().GetFirstSlotWithGrenade()->Outline->GetObject().SetActive(false); },
+     "into \"the window frames PipeBomb"},
 };
 
 class RestartTest : public MonkeyCheckTest, public testing::WithParamInterface<Breakage> {};

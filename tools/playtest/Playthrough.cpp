@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/Store.h"
 #include "scenes/Setup.h"
+#include "world/loot/LootableArmor.h"
 #include "world/loot/LootableItemCollisionZone.h"
 
 #include <filesystem>
@@ -139,7 +140,11 @@ Object& Playthrough::SpawnBesideHero(std::string_view path, float dx) {
     if (paths.empty()) throw Failure("there is no template \"{}\"", path);
     if (paths.size() > 1) throw Failure("\"{}\" may be {} or {}", path, paths[0], paths[1]);
     Object& copy = Instantiate(*Resources::LoadObject(paths.front()), {.position = Hero().Position() + Vec2{dx, 0}});
-    if (const auto pickup = copy.Get<game::LootableItemCollisionZone>()) pickup->Initialize(nullptr, 1);
+    // As a dropper makes it: no dropper in the game leaves an armor worn through.
+    if (const auto pickup = copy.Get<game::LootableItemCollisionZone>()) {
+        pickup->Initialize(nullptr, 1);
+        if (const auto armor = pickup->LootableItem.As<game::LootableArmor>()) armor->MakeNew(*pickup->Shop);
+    }
     return copy;
 }
 

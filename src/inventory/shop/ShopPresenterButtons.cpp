@@ -73,6 +73,8 @@ void ShopPresenter::SubscribeStatsPanelButtons(Ref<BaseItem> shopItem) {
     const bool owned = Inventory().ContainsItem(shopItem);
     const bool equipped = owned && Inventory().IsEquiped(shopItem);
     panel.UpgradeButton->Interactable = owned;
+    // Shown for what is worn down, which may be what was lost or left on the floor.
+    panel.RepairButton->Interactable = owned;
     panel.EquipAmmoButton->Interactable = equipped;
 
     bind(*panel.EquipButton, &ShopPresenter::DoMainAction);

@@ -115,6 +115,8 @@ void RestoreGrenades(InventoryPresenter& inventory) {
     }
     // Above its limit too, until the next throw.
     if (quick) inventory.GetOuterGrenadeSlot()->Initialize(quick->GrenadeItem, quick->CountInSlot);
+    // Each slot filled took the frame; it belongs to the stack on the quick bar.
+    if (!slots.empty()) (quick ? quick : slots.front())->DisableAllOutlines(inventory, !quick);
 }
 
 /// The window's consumable slots and the quick bar's are filled side by side.

@@ -18,6 +18,8 @@ void ArmorSlot::Initialize(Ref<BaseItem> item, InventoryPresenter& inventory) {
 void ArmorSlot::ClearSlot() {
     InventorySlot::ClearSlot();
     ArmorLevelText->SetText(LevelText(DefaultItem->ItemLevel()));
+    // What it shows then, the jersey, is worn, and has stats as much as any other armor.
+    ShowStatsOnTap();
 }
 
 } // namespace game

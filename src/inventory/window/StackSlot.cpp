@@ -22,11 +22,10 @@ void StackSlot::DisableAllOutlines(InventoryPresenter& inventory, bool allDisabl
     }
 }
 
-void StackSlot::UpdateCountInSlot(InventoryPresenter& inventory, int amount) {
+void StackSlot::UpdateCountInSlot(InventoryPresenter&, int amount) {
     SetCount(std::clamp(CountInSlot - amount, 0, HIGHEST_STACK));
-    if (CountInSlot > 0) return;
-    ClearSlot();
-    DisableAllOutlines(inventory, true);
+    // Its own mark goes with the stack; another slot's stays, since it may be what the quick bar took up meanwhile.
+    if (CountInSlot <= 0) ClearSlot();
 }
 
 void StackSlot::ClearSlot() {

@@ -84,7 +84,8 @@ Task<> PlayerModel::ReceiveDamage(float damage, Ref<PlayerPresenter> player, boo
 }
 
 Task<> PlayerModel::BreakArmor(Ref<ArmorItem> armor, Ref<PlayerPresenter> player) {
-    armor->CurrentDurability = float(armor->ItemStats->defense);
+    // Saved as well: the last hit saved 0, at which the shop would offer it from the next floor on.
+    armor->ResetDurability();
     // A second break within the first one's frame would drop the same gear twice.
     if (std::exchange(_isBreakingArmor, true)) co_return;
     const Finally done([this] { _isBreakingArmor = false; });
@@ -99,6 +100,8 @@ Task<> PlayerModel::BreakArmor(Ref<ArmorItem> armor, Ref<PlayerPresenter> player
     auto& inventory = *player->Inventory;
     inventory.UnequipItemInSlot(armor, true);
     inventory.RemoveItem(armor);
+    // Hits in the frame between still wore it down.
+    armor->ResetDurability();
     inventory.EquipArmor(defaultArmor);
     player->AnimationOverrideManager->ChangeAnimationSet(defaultArmor->Name);
     player->View->UpdateArmorBar(defaultArmor->CurrentDurability, float(defaultArmor->ItemStats->defense));

@@ -68,7 +68,8 @@ Task<> PlayerModel::DropEquipedGrenades(Ref<PlayerPresenter> player) {
             SpawnLootableItem(pickup->GetObject(), *inventory, slot->CountInSlot);
             inventory->Model->RemoveGrenade(grenade, slot->CountInSlot);
             slot->ClearSlot();
-            outerSlot->ClearSlot();
+            // It may hold the grenade of a slot that stays open, which is not dropped.
+            if (outerSlot->Holds(*grenade)) outerSlot->ClearSlot();
         } else {
             Log::Info("Объект гранаты {} не найден в ресурсах и не был создан", grenade->Name);
         }

@@ -47,8 +47,7 @@ void LootContainer::DropItem(const LootableItemInfo& item) {
     zone.Initialize(_shop, item.EnableRandomCount ? Random::Range(item.RandomCount.first, item.RandomCount.second)
                                                   : item.Count);
 
-    if (const auto armor = zone.LootableItem.As<LootableArmor>())
-        armor->CurrentDurability = static_cast<float>(_shop->FindItem(armor->GetName(true))->ItemStats->defense);
+    if (const auto armor = zone.LootableItem.As<LootableArmor>()) armor->MakeNew(*_shop);
 }
 
 } // namespace game

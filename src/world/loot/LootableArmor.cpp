@@ -12,6 +12,10 @@
 
 namespace game {
 
+void LootableArmor::MakeNew(const ShopPresenter& shop) {
+    if (const auto armor = shop.FindItem(GetName(true))) CurrentDurability = float(armor->ItemStats->defense);
+}
+
 Task<> LootableArmor::CollectAsync(Ref<ShopPresenter> presenter, int, CancelSource) {
     if (_isSwapping) co_return;
     _isSwapping = true;

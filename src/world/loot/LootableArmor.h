@@ -10,6 +10,9 @@ public:
     /// Whoever drops it sets this.
     float CurrentDurability = 0;
 
+    /// As containers and zombies drop it: at the defense of its shop item's level.
+    void MakeNew(const ShopPresenter& shop);
+
     Task<> CollectAsync(Ref<ShopPresenter> presenter, int count, CancelSource tokenSource) override;
 
 private:

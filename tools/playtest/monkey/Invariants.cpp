@@ -2,6 +2,7 @@
 #include "inventory/InventoryPresenter.h"
 #include "inventory/shop/ShopPresenter.h"
 #include "player/hud/PlayerStatsView.h"
+#include "player/items/ArmorItem.h"
 #include "player/items/WeaponItem.h"
 #include "player/vitals/PlayerModel.h"
 #include "playtest/monkey/Checks.h"
@@ -32,6 +33,10 @@ void RequirePlace(const Object& object) {
 void CheckBelongings() {
     if (const int coins = Service<InventoryPresenter>().Model->Coins(); coins < 0)
         throw Failure("the wallet holds {} coins", coins);
+    // A hit that wears it to nothing breaks it in the same frame.
+    if (const auto armor = Service<InventoryPresenter>().GetEquipedArmor();
+        armor && !armor->IsDefault() && armor->CurrentDurability <= 0)
+        throw Failure("{} is worn at durability {}", armor->Name, armor->CurrentDurability);
     for (const auto& item : Service<ShopPresenter>().Model->Items) {
         RequireNumber(item->CurrentDurability, "a durability");
         const auto gun = item.As<WeaponItem>();

@@ -60,6 +60,14 @@ std::string QuickBar(const InventoryPresenter& inventory) {
     return text + "\n";
 }
 
+/// The grenade slot marked as the one whose stack the quick bar holds.
+std::string Framed(const InventoryPresenter& inventory) {
+    for (const auto& slot : inventory.GetAllSlotsWithType<GrenadeSlot>())
+        if (slot->Outline->GetObject().ActiveSelf())
+            return fmt::format("the window frames {}\n", slot->GrenadeItem ? slot->GrenadeItem->Name : "an empty slot");
+    return "the window frames no grenade\n";
+}
+
 } // namespace
 
 bool IsInPlay() {
@@ -123,7 +131,7 @@ std::string Loadout() {
     for (const auto& row : inventory.PMIVendingItems)
         text += fmt::format("{}: {}, loaded {}\n", row->ItemName, inventory.GetEquipedPMICount(row->PMIItem),
                             row->GetEquippedPMICount(row->PMIItem));
-    return text + QuickBar(inventory);
+    return text + QuickBar(inventory) + Framed(inventory);
 }
 
 } // namespace playtest
