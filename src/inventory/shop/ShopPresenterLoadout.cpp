@@ -148,7 +148,7 @@ bool RestoreWeapon(ShopPresenter& shop, const Ref<WeaponItem>& weapon) {
     for (const auto& slot : inventory.View->InventorySlots) {
         if (Store::GetString(slot->SaveKey()) != weapon->Name) continue;
         shop.EquipItem(weapon, false);
-        inventory.EquipItemInSlot(*slot);
+        inventory.RestoreItemInSlot(*slot);
         return true;
     }
     SaveData::RemoveKey(weapon->Name + SaveKeys::EQUIPED_ITEM);
