@@ -50,10 +50,16 @@ void RestoreClipAndStrikes(WeaponItem& weapon, const AmmoRows& rows) {
                          std::min(rounds, int(weapon.ItemStats->ammo)));
 }
 
+/// A crafted armor is kept as a bought one is, until it breaks: its break takes away the mark of its making, and leaves
+/// the purchase that its pick-up made.
+bool IsOwned(const BaseItem& item) {
+    return IsSaved(item, SaveKeys::BUYED_ITEM) && (!item.IsCraftedItem || IsSaved(item, SaveKeys::CRAFTED_ITEM));
+}
+
 /// True when it is worn again. Its saved durability came with its level table.
 bool RestoreArmor(ShopPresenter& shop, const Ref<BaseItem>& item) {
     if (!IsSaved(*item, SaveKeys::BUYED_ITEM) || item->Name == ArmorItem::DEFAULT_ARMOR_NAME) return false;
-    if (!item->IsCraftedItem) shop.Inventory().AddItem(item);
+    if (IsOwned(*item)) shop.Inventory().AddItem(item);
     if (!IsSaved(*item, SaveKeys::EQUIPED_ITEM)) return false;
     shop.EquipItem(item, false);
     return true;

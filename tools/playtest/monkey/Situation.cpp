@@ -31,8 +31,8 @@ constexpr float STOREY_REACH = 10;
 
 std::string Describe(const Ref<BaseItem>& item, const InventoryPresenter& inventory) {
     const auto weapon = item.As<WeaponItem>();
-    // The stick and crafted armor are meant to be forgotten.
-    const bool staysOwned = item->Name != "NailStick" && (weapon || !item->IsCraftedItem);
+    // The stick is meant to be forgotten: one always lies in the shop room.
+    const bool staysOwned = item->Name != "NailStick";
     const bool owned = staysOwned && inventory.ContainsItem(item);
     std::string text = fmt::format("{}: owned {}, level {}", item->Name, owned, item->ItemLevel());
     // Any other armor is new when it is next bought or made.
