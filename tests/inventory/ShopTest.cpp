@@ -344,6 +344,11 @@ TEST_F(ShopTest, CraftedGearStaysOwnedUntilItBreaksOrIsDropped) {
     StartGame();
     EXPECT_FALSE(Inventory().ContainsItem(Item("ShitnstickArmor")));
     EXPECT_TRUE(Inventory().ContainsItem(Item("CrateArmor")));
+
+    // Taken as a pick-up, as one is that was made and then left for another.
+    Shop().BuyItem(Item("ShitnstickArmor"), true);
+    StartGame();
+    EXPECT_TRUE(Inventory().ContainsItem(Item("ShitnstickArmor")));
 }
 
 } // namespace

@@ -51,7 +51,7 @@ void RestoreClipAndStrikes(WeaponItem& weapon, const AmmoRows& rows) {
 }
 
 /// A crafted armor is kept as a bought one is, until it breaks: its break takes away the mark of its making, and leaves
-/// the purchase that its pick-up made.
+/// its purchase.
 bool IsOwned(const BaseItem& item) {
     return IsSaved(item, SaveKeys::BUYED_ITEM) && (!item.IsCraftedItem || IsSaved(item, SaveKeys::CRAFTED_ITEM));
 }
