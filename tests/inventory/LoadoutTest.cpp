@@ -88,6 +88,25 @@ TEST_F(LoadoutTest, TheQuickBarComesBackAsItWasLeft) {
     EXPECT_THAT(Loadout(), testing::HasSubstr("quick bar: - - - FragGrenade 2 Bandage 2 Medkit 1 -"));
 }
 
+TEST_F(LoadoutTest, ARestartGivesBackTheSameHoweverSoonAfterAChangeOfArmorItComes) {
+    std::vector<std::string> loadouts;
+    // The later one lets the consumables that the jersey has no room for go back first.
+    for (const int frames : {1, 60}) {
+        DeleteSave();
+        StartGame(Saved("ExoArmor", {}, {{"MedkitBuyed", 8}, {"BandageBuyed", 8}}));
+        Row<PMIVendingItem>("Medkit").EquipPMI();
+        Row<PMIVendingItem>("Bandage").EquipPMI();
+        Shop().UnequipItem(Item("ExoArmor"), false);
+        Step(frames);
+        StartGame();
+        loadouts.push_back(Loadout());
+        StartGame();
+        EXPECT_EQ(Loadout(), loadouts.back()) << frames;
+    }
+    EXPECT_EQ(loadouts.front(), loadouts.back());
+    EXPECT_THAT(loadouts.back(), testing::HasSubstr("Bandage: 8, loaded 0"));
+}
+
 /// Taps whatever a finger could reach in the shop and the inventory, and restarts now and then.
 class RandomShopperTest : public InventoryTest, public testing::WithParamInterface<unsigned> {
 protected:

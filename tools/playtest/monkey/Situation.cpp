@@ -11,6 +11,7 @@
 #include "inventory/vending/GrenadeVendingItem.h"
 #include "inventory/vending/PMIVendingItem.h"
 #include "inventory/window/GrenadeSlot.h"
+#include "inventory/window/PMISlot.h"
 #include "inventory/window/WeaponSlot.h"
 #include "player/buffs/PMIItem.h"
 #include "player/items/ArmorItem.h"
@@ -43,17 +44,27 @@ std::string Describe(const Ref<BaseItem>& item, const InventoryPresenter& invent
     return text + "\n";
 }
 
+std::string Stack(const auto& goods, int count) {
+    return goods ? fmt::format(" {} {}", goods->Name, count) : std::string(" -");
+}
+
+/// The grenade and consumable slots, in order, open or shut.
+std::string WindowStacks(const InventoryPresenter& inventory) {
+    std::string text = "window:";
+    for (const auto& slot : inventory.GetAllSlotsWithType<GrenadeSlot>())
+        text += Stack(slot->GrenadeItem, slot->CountInSlot);
+    for (const auto& slot : inventory.GetAllSlotsWithType<PMISlot>()) text += Stack(slot->PMIItem, slot->CountInSlot);
+    return text + "\n";
+}
+
 /// What each slot holds, in order.
 std::string QuickBar(const InventoryPresenter& inventory) {
-    const auto stack = [](const auto& goods, int count) {
-        return goods ? fmt::format(" {} {}", goods->Name, count) : std::string(" -");
-    };
     std::string text = "quick bar:";
     for (const auto& slot : inventory.OuterInventory->OuterSlots) {
         if (const auto grenades = slot.As<ThrowingOuterSlot>())
-            text += stack(grenades->GrenadeItem, grenades->CountInSlot);
+            text += Stack(grenades->GrenadeItem, grenades->CountInSlot);
         else if (const auto consumables = slot.As<PMIOuterSlot>())
-            text += stack(consumables->pmiItem, consumables->CountInSlot);
+            text += Stack(consumables->pmiItem, consumables->CountInSlot);
         else
             text += " " + (slot->Item.As<WeaponItem>() ? slot->Item->Name : "-");
     }
@@ -123,7 +134,7 @@ std::string Loadout() {
     for (const auto& row : inventory.PMIVendingItems)
         text += fmt::format("{}: {}, loaded {}\n", row->ItemName, inventory.GetEquipedPMICount(row->PMIItem),
                             row->GetEquippedPMICount(row->PMIItem));
-    return text + QuickBar(inventory);
+    return text + WindowStacks(inventory) + QuickBar(inventory);
 }
 
 } // namespace playtest
