@@ -100,11 +100,17 @@ void ExpectNothingStuck(Playthrough& game) {
 
 void ExpectLoadoutSurvivesRestart(Playthrough& game) {
     if (!IsInPlay()) throw Failure("there is no loadout outside the game scene");
-    std::istringstream before(Loadout());
+    const std::string before = Loadout();
     game.StartInGame(1);
-    std::istringstream after(Loadout());
-    for (std::string was, is; std::getline(before, was) && std::getline(after, is);)
-        if (was != is) throw Failure("a restart turned \"{}\" into \"{}\"", was, is);
+    ExpectLoadout(game, before);
+}
+
+void ExpectLoadout(Playthrough& game, const std::string& was) {
+    game.WaitUntil([] { return !IsOpening(); });
+    if (!IsInPlay()) throw Failure("there is no loadout outside the game scene");
+    std::istringstream before(was), after(Loadout());
+    for (std::string then, now; std::getline(before, then) && std::getline(after, now);)
+        if (then != now) throw Failure("a restart turned \"{}\" into \"{}\"", then, now);
 }
 
 } // namespace playtest

@@ -77,6 +77,10 @@ bool IsInPlay() {
     return Scenes::ActiveName() == "Game" && Service<ShopPresenter>().LoadoutIsRestored();
 }
 
+bool IsOpening() {
+    return Scenes::ActiveName() == "Game" && !Service<ShopPresenter>().LoadoutIsRestored();
+}
+
 bool HeroIsDead() {
     return Service<PlayerModel>().Died;
 }
@@ -97,12 +101,15 @@ float WayToNearestZombie() {
 }
 
 std::vector<Ref<Object>> ReachableControls() {
+    std::vector<Ref<Object>> controls = ShownControls();
+    std::erase_if(controls, [](const Ref<Object>& control) { return Input::ObjectAt(MiddleOf(*control)) != control; });
+    return controls;
+}
+
+std::vector<Ref<Object>> ShownControls() {
     std::vector<Ref<Object>> controls;
-    for (const auto& widget : ShownWidgets()) {
-        Object& object = widget->GetObject();
-        if (object.Get<TouchArea>() && Input::ObjectAt(MiddleOf(object)).Get() == &object)
-            controls.emplace_back(object);
-    }
+    for (const auto& widget : ShownWidgets())
+        if (widget->GetObject().Get<TouchArea>()) controls.emplace_back(widget->GetObject());
     return controls;
 }
 
