@@ -1,6 +1,7 @@
 #pragma once
 
-/// The keys of saved progress. Players' saves hold these very letters, so the misspellings have to stay.
+/// The keys of saved progress. Players' saves hold these very letters, so the misspellings have to stay. docs/save.md
+/// lists every key that is made of them.
 namespace game::SaveKeys {
 
 inline constexpr const char* COINS = "Coins";
