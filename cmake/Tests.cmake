@@ -75,7 +75,7 @@ endforeach()
 timed_test(balance.first_ten_floors 15 COMMAND playtest climb --to 11)
 timed_test(balance.no_dead_end 15 COMMAND playtest climb --ruined-on 40 --no-shopping)
 timed_test(balance.gear_matters 60 COMMAND playtest climb --no-shopping --to 21)
-timed_test(balance.cards 90 COMMAND playtest dps)
+timed_test(balance.cards 150 COMMAND playtest dps)
 
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${scripts})

@@ -4,9 +4,6 @@
 #include "core/TweenAnimationManager.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
-#include "player/items/WeaponItem.h"
-#include "player/weapons/BulletModel.h"
-#include "player/weapons/BulletStats.h"
 
 namespace game {
 namespace {
@@ -40,17 +37,6 @@ std::string CombineStat(float oldValue, float newValue) {
     if (std::abs(newValue - oldValue) < SAME_VALUE_TOLERANCE) return fmt::format("{}", oldValue);
     return fmt::format("<color={}>{}</color>", oldValue < newValue ? HIGHER_COLOR : LOWER_COLOR,
                        UpToTwoDecimals(newValue));
-}
-
-float CalculateAmmoDPS(const BaseStats* bullet) {
-    if (!bullet) return 0;
-    return bullet->damage + bullet->chance_crit / 100 * (bullet->damage * bullet->crit_dmg - bullet->damage);
-}
-
-float DPSWithRound(const WeaponItem& gun, const BaseStats* round) {
-    const float figure = gun.ItemStats->DPS;
-    if (!round || gun.BulletTypes.empty()) return figure;
-    return figure - CalculateAmmoDPS(gun.BulletTypes.front()->Stats.Get()) + CalculateAmmoDPS(round);
 }
 
 void ShowRows(std::initializer_list<Ref<Text>> labels, bool shown) {

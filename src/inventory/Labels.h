@@ -5,9 +5,6 @@
 
 namespace game {
 
-struct BaseStats;
-class WeaponItem;
-
 // The wording and the colours that the inventory's and the shop's screens share.
 
 /// Whole numbers without a point. A label that is unset is skipped.
@@ -16,11 +13,6 @@ void UpdateStatText(const Ref<Text>& text, std::string value);
 /// The new value: blue when it is higher than the old one, red when lower, whichever is the better. One that has not
 /// changed reads as the old one does.
 std::string CombineStat(float oldValue, float newValue);
-/// The damage that a round adds on average, criticals included; 0 for none.
-float CalculateAmmoDPS(const BaseStats* bullet);
-/// The gun's damage per second at its level with this round. The level's own figure already counts the first of its
-/// rounds, so this one takes that one's place; without a round it is the level's figure.
-float DPSWithRound(const WeaponItem& gun, const BaseStats* round);
 /// Shows or hides the rows that these labels stand in.
 void ShowRows(std::initializer_list<Ref<Text>> labels, bool shown);
 

@@ -125,9 +125,6 @@ TEST(LabelsTest, AComparedValueIsColouredByItsDirection) {
     EXPECT_EQ(CombineStat(10, 12.5f), "<color=#7BC7F3>12.5</color>");
     EXPECT_EQ(CombineStat(10, 100), "<color=#7BC7F3>100</color>");
     EXPECT_EQ(CombineStat(10, 0.126f), "<color=#F37B7B>0.13</color>");
-
-    const BaseStats round{.damage = 10, .crit_dmg = 2, .chance_crit = 25};
-    EXPECT_FLOAT_EQ(CalculateAmmoDPS(&round), 12.5f);
     EXPECT_EQ(AmmoUpgradePanel::FormatTime(3725.9f), "01:02:05");
 }
 

@@ -255,6 +255,42 @@ TEST_F(ShopTest, AGunsFiguresIncludeTheSelectedAmmunitionAndLeadToItsRow) {
     EXPECT_EQ(Inventory().GetSelectedBullet()->Stats->Name, "Buckshot");
 }
 
+TEST_F(ShopTest, AGunWithAnyOfItsRoundsShowsOneDamageASecondWhereverItIsShown) {
+    StartGame();
+    OpenShop("Weapons");
+    // Worked out by hand from the data: a round's figures join the gun's before the damage a second is counted, and
+    // a shell that bursts does its explosion's damage.
+    const struct {
+        const char* gun;
+        int type;
+        const char *dps, *damage;
+    } cases[] = {{"RiotShotgun", 1, "122", "20"}, {"RiotShotgun", 2, "141", "25"},    {"Launcher", 1, "1200", "1080"},
+                 {"StingerSMG", 1, "284", "31"},  {"AssaultRifle", 2, "1089", "135"}, {"Magnum", 1, "526", "230"},
+                 {"Launcher", 0, "1000", "900"}};
+    const auto higher = [](const char* figure) { return fmt::format("<color=#7BC7F3>{}</color>", figure); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} with type {}", c.gun, c.type));
+        WeaponItem& gun = Weapon(c.gun);
+        for (int type = 1; type < c.type; ++type) Store::SetInt(fmt::format("AmmoTypeSlot{}{}", c.gun, type), 1);
+        if (c.type > 0) {
+            Shop().ShowStats(gun);
+            Tap(Stats().AmmoSlots[c.type]->ActionButton);
+            AmmoUpgradePanel& unlock = *Stats().AmmoUpgradePanel;
+            ASSERT_TRUE(IsShown(unlock.GetObject()));
+            Tap(unlock.AmmoSlots[c.type - 1]->ActionButton);
+            EXPECT_EQ(unlock.uDPS->GetText(), higher(c.dps));
+            EXPECT_EQ(unlock.uDamage->GetText(), higher(c.damage));
+            unlock.GetObject().SetActive(false);
+            Store::SetInt(fmt::format("AmmoTypeSlot{}{}", c.gun, c.type), 1);
+        }
+        Shop().ShowStats(gun);
+        Tap(Stats().AmmoSlots[c.type]->ActionButton);
+        EXPECT_EQ(Stats().DPS->GetText(), c.type > 0 ? higher(c.dps) : c.dps);
+        EXPECT_EQ(Stats().Damage->GetText(), higher(c.damage));
+        if (c.type == 0) EXPECT_EQ(gun.TotalDPSText->GetText(), fmt::format("DPS: {}.0", c.dps));
+    }
+}
+
 TEST_F(ShopTest, TheStatsPanelActsOnTheItemThatItShows) {
     StartGame(Saved("LeatherJacket", {"Crowbar", "Machete"}));
     OpenShop("Weapons");

@@ -1,4 +1,5 @@
 #include "player/HeroTest.h"
+#include "player/weapons/Firepower.h"
 #include "scenes/templates/ItemData.h"
 
 #include <set>
@@ -104,6 +105,19 @@ TEST_F(ItemTest, EveryWeaponHasItsOwnIdAndAFullTable) {
         for (int level = 1; level <= weapon.GetMaxLevel(); ++level)
             EXPECT_EQ(weapon.GetLevelStats(level)->ammo, std::round(weapon.GetLevelStats(level)->ammo))
                 << listing.Name << " at level " << level;
+    }
+}
+
+TEST_F(ItemTest, AGunsTableCountsItsFirstRoundAsThePanelsCountEveryRound) {
+    for (const auto& listing : items::Weapons()) {
+        auto& gun = items::AddWeapon(Scenes::Create(listing.Name), listing.Name);
+        gun.Initialize();
+        if (!gun.IsRanged()) continue;
+        for (int level = 1; level <= gun.GetMaxLevel(); ++level) {
+            const BaseItem::Level& figures = *gun.GetLevelStats(level);
+            EXPECT_EQ(DamagePerSecond(ShotOf(gun, figures, *gun.BulletTypes.front())), figures.DPS)
+                << listing.Name << " at level " << level;
+        }
     }
 }
 

@@ -112,6 +112,20 @@ TEST_F(VitalsTest, ASliverOfHealthIsSavedAsOneAndARetryStartsFull) {
     EXPECT_TRUE(BlowsLand());
 }
 
+TEST_F(VitalsTest, TheReviveOfferCountsItsSecondsDownFromThree) {
+    StartGame();
+    Player().ReceiveDamage(1e4f);
+    // Each figure stands for the second that has begun, so none is seen for a single frame only.
+    const std::pair<float, const char*> readings[] = {{0.1f, "3"}, {0.8f, "3"}, {0.2f, "2"},
+                                                      {0.8f, "2"}, {0.2f, "1"}, {0.8f, "1"}};
+    for (const auto& [seconds, figure] : readings) {
+        Wait(seconds);
+        EXPECT_EQ(TextOf("ReviveCountdown"), figure) << "after another " << seconds << " s";
+    }
+    Wait(0.2f);
+    EXPECT_TRUE(IsShown(FindNamed("DeathPanel")));
+}
+
 TEST_F(VitalsTest, TheDeadStopFiringAndTheRevivedAreSafeForThreeSeconds) {
     CarryGun("StingerSMG", "SmgBall", 20, 0);
     StartGame({{"Coins", 100}});

@@ -9,6 +9,7 @@
 #include "player/items/ArmorItem.h"
 #include "player/items/WeaponItem.h"
 #include "player/weapons/BulletModel.h"
+#include "player/weapons/Firepower.h"
 
 namespace game {
 
@@ -84,7 +85,7 @@ void StatsPanel::ShowGunStats(const WeaponItem& gun, Ref<BulletModel> bullet) {
         UpdateStatText(label, CombineStat(own, round ? own + round->*added : own));
     };
     const BaseItem::Level& level = *gun.ItemStats;
-    row(Damage, level.damage, &BulletStats::damage);
+    UpdateStatText(Damage, CombineStat(level.damage, bullet ? DamageOfABullet(level, *bullet) : level.damage));
     row(Durability, level.durability, &BulletStats::durability);
     row(CritDMG, level.crit_dmg, &BulletStats::crit_dmg);
     row(CritChance, level.chance_crit, &BulletStats::chance_crit);
@@ -95,7 +96,7 @@ void StatsPanel::ShowGunStats(const WeaponItem& gun, Ref<BulletModel> bullet) {
     row(ReloadTime, level.reload_speed, &BulletStats::reload_speed);
     row(ShotSpeed, level.shoot_speed, &BulletStats::shoot_speed);
     row(Penetration, level.penetration, &BulletStats::penetration);
-    UpdateStatText(DPS, CombineStat(level.DPS, DPSWithRound(gun, round)));
+    UpdateStatText(DPS, CombineStat(level.DPS, DamagePerSecond(gun, bullet.Get())));
     UpdateStatText(Ammo, level.ammo);
 }
 

@@ -4,6 +4,7 @@
 #include "player/items/ArmorItem.h"
 #include "player/items/WeaponItem.h"
 #include "player/weapons/BulletModel.h"
+#include "player/weapons/Firepower.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,6 @@ struct WeaponRow {
 
 using Panel = AmmoUpgradePanel;
 const WeaponRow WEAPON_ROWS[] = {
-    {&Panel::Damage, &Panel::uDamage, &Level::damage, &BulletStats::damage},
     {&Panel::Durability, &Panel::uDurability, &Level::durability, &BulletStats::durability},
     {&Panel::CritDMG, &Panel::uCritDMG, &Level::crit_dmg, &BulletStats::crit_dmg},
     {&Panel::CritChance, &Panel::uCritChance, &Level::chance_crit, &BulletStats::chance_crit},
@@ -62,6 +62,7 @@ void AmmoUpgradePanel::UpdateWeaponStatTexts(Ref<WeaponItem> item, Ref<BulletMod
 void AmmoUpgradePanel::ShowPresentValues(const WeaponItem& weapon) {
     const Level& now = *weapon.ItemStats;
     for (const WeaponRow& row : WEAPON_ROWS) UpdateStatText(this->*row.Present, now.*row.Figure);
+    UpdateStatText(Damage, now.damage);
     UpdateStatText(DPS, now.DPS);
     UpdateStatText(Ammo, now.ammo);
     UpdateStatText(HitSpeed, now.shoot_speed);
@@ -74,7 +75,8 @@ void AmmoUpgradePanel::CompareWithBullet(const WeaponItem& weapon, const BulletM
     const BulletStats& round = *bullet.Stats;
     for (const WeaponRow& row : WEAPON_ROWS)
         UpdateStatText(this->*row.Compared, CombineStat(now.*row.Figure, now.*row.Figure + round.*row.Added));
-    UpdateStatText(uDPS, CombineStat(now.DPS, DPSWithRound(weapon, &round)));
+    UpdateStatText(uDamage, CombineStat(now.damage, DamageOfABullet(now, bullet)));
+    UpdateStatText(uDPS, CombineStat(now.DPS, DamagePerSecond(weapon, &bullet)));
     UpdateStatText(uAmmo, now.ammo);
 }
 
@@ -87,8 +89,8 @@ void AmmoUpgradePanel::CompareWithNextLevel(const WeaponItem& weapon) {
     UpdateStatText(uDPS, CombineStat(now.DPS, next.DPS));
     UpdateStatText(uAmmo, next.ammo);
 
-    const float loaded = weapon.EquipedBullet ? weapon.EquipedBullet->Stats->damage : 0;
-    UpdateStatText(uDamage, CombineStat(now.damage, next.damage + loaded));
+    const auto& loaded = weapon.EquipedBullet;
+    UpdateStatText(uDamage, CombineStat(now.damage, loaded ? DamageOfABullet(next, *loaded) : next.damage));
     if (weapon.IsRanged()) return;
     UpdateStatText(uHitSpeed, now.shoot_speed);
     UpdateStatText(uCapture, CombineStat(now.capture, next.capture));

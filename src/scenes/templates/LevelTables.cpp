@@ -1,12 +1,10 @@
+#include "player/weapons/Firepower.h"
 #include "scenes/templates/ItemData.h"
 
 namespace game::items {
 namespace {
 
 constexpr int USUAL_LEVELS = 5;
-/// The means of the factors that a critical shot and a critical strike roll.
-constexpr float MEAN_SHOT_CRITICAL = 2.79f;
-constexpr float MEAN_STRIKE_CRITICAL = 3;
 /// What a strike of a combo takes on average beside the cool-down: its pauses, its lunge and the combo's end.
 constexpr float STRIKE_SECONDS = 0.515f;
 
@@ -36,22 +34,30 @@ float AtLevel(std::string_view member, const Data& figure, int level, int levels
     return whole ? std::round(value) : std::round(value * 100) / 100;
 }
 
-/// What a weapon deals on average to a standing target while it attacks, with its first ammunition.
+/// What a weapon deals a second with its first ammunition.
 float DamagePerSecond(const Data& weapon, int level, int levels) {
-    const bool ranged = bool(weapon["ammunition"]);
-    const Data round = ranged ? Entry("ammunition", weapon["ammunition"].At(0).String()) : Data();
+    const auto own = [&](const char* name) { return AtLevel(name, weapon["stats"][name], level, levels); };
+    if (!weapon["ammunition"]) {
+        const float cooldown = Data::Load("data/hero.json")["melee"]["cooldown"].Float();
+        return game::DamagePerSecond({.Damage = own("damage"),
+                                      .Accuracy = own("accuracy"),
+                                      .CritDamage = own("crit_dmg"),
+                                      .CritChance = own("chance_crit"),
+                                      .Seconds = STRIKE_SECONDS + cooldown,
+                                      .IsShot = false});
+    }
+    const Data round = Entry("ammunition", weapon["ammunition"].At(0).String());
     const auto figure = [&](const char* name) {
-        return AtLevel(name, weapon["stats"][name], level, levels) +
-               (ranged && round["stats"] ? round["stats"][name].Float(0) : 0);
+        return own(name) + (round["stats"] ? round["stats"][name].Float(0) : 0);
     };
-    const float seconds =
-        ranged ? figure("shoot_speed") : STRIKE_SECONDS + Data::Load("data/hero.json")["melee"]["cooldown"].Float();
-    if (ranged && round["explosion"])
-        return Entry("explosions", round["explosion"].String())["damage"].Float() / seconds;
-
-    const float critical = figure("crit_dmg") * (ranged ? MEAN_SHOT_CRITICAL : MEAN_STRIKE_CRITICAL);
-    const float hit = figure("damage") * Lerp(1.0f, critical, Clamp01(figure("chance_crit") / 100));
-    return hit * Clamp01(figure("accuracy") / 100) * weapon["pellets"].Float(1) / seconds;
+    const Data explosion = round["explosion"] ? Entry("explosions", round["explosion"].String()) : Data();
+    return game::DamagePerSecond({.Damage = figure("damage"),
+                                  .Accuracy = figure("accuracy"),
+                                  .CritDamage = figure("crit_dmg"),
+                                  .CritChance = figure("chance_crit"),
+                                  .Seconds = own("shoot_speed"),
+                                  .Bullets = weapon["pellets"].Int(1),
+                                  .Blast = explosion ? explosion["damage"].Float() : 0});
 }
 
 } // namespace
@@ -70,7 +76,7 @@ std::string LevelTable(const Data& entry) {
             else
                 record.Set(name, value);
         }
-        if (entry["stats"]["shoot_speed"]) record.Set("DPS", std::round(DamagePerSecond(entry, level, levels)));
+        if (entry["stats"]["shoot_speed"]) record.Set("DPS", DamagePerSecond(entry, level, levels));
         records += (level > 0 ? "," : "") + record.Text();
     }
     return R"({"Levels":[)" + records + "]}";

@@ -5,9 +5,10 @@
 #include "player/vitals/PlayerModel.h"
 #include "player/vitals/PlayerPresenter.h"
 #include "player/vitals/PlayerStats.h"
+#include "player/weapons/Firepower.h"
 #include "playtest/Commands.h"
 #include "playtest/climb/Senses.h"
-#include "scenes/templates/Items.h"
+#include "scenes/templates/ItemData.h"
 
 namespace playtest {
 namespace {
@@ -40,7 +41,8 @@ public:
         game.Wait(1);
     }
 
-    float Card() const { return _weapon->ItemStats->DPS; }
+    /// What the card and the panels show for the weapon with the round in its clip.
+    float Shown() const { return DamagePerSecond(*_weapon, _weapon->EquipedBullet.Get()); }
 
     float Measure() {
         const double began = Time::Now();
@@ -78,12 +80,19 @@ private:
     int _attacks = 0;
 };
 
-void StartWith(Playthrough& game, const std::string& weapon, int level) {
+/// With the round of that place among its ammunition in the clip, and all of them unlocked.
+void StartWith(Playthrough& game, const std::string& weapon, int level, int round) {
     game.Close();
     game.SetKey(weapon + SaveKeys::BUYED_ITEM, weapon);
     game.SetKey(weapon + SaveKeys::EQUIPED_ITEM, weapon);
     game.SetKey(weapon + SaveKeys::ITEM_LEVEL, level);
     game.SetKey(weapon + SaveKeys::ITEM_EQUIPED_BULLET_COUNT, 1);
+    const Data ammunition = items::Entry("weapons", weapon)["ammunition"];
+    if (ammunition) {
+        game.SetKey(weapon + SaveKeys::ITEM_EQUIPED_BULLET_NAME, ammunition.At(round).String());
+        for (int type = 1; type < int(ammunition.Size()); ++type)
+            game.SetKey(fmt::format("AmmoTypeSlot{}{}", weapon, type), 1);
+    }
     game.SetKey(std::string("0") + SaveKeys::SAVED_INVENTORY_SLOT, weapon);
     game.StartInGame();
 }
@@ -94,19 +103,23 @@ void MeasureWeapons(Playthrough& game, Record& report) {
     game.Settings.inMemory = true;
     game.Start();
     float worst = 0;
-    fmt::print("{:<14} {:>5} {:>8} {:>8} {:>6}\n", "weapon", "level", "card", "dealt", "off");
+    fmt::print("{:<14} {:<13} {:>5} {:>8} {:>8} {:>6}\n", "weapon", "round", "level", "shown", "dealt", "off");
     for (const auto& weapon : items::Weapons()) {
-        for (const int level : {1, 5}) {
-            StartWith(game, weapon.Name, level);
-            FiringRange range(game);
-            const float dealt = range.Measure(), error = range.Card() / dealt - 1;
-            fmt::print("{:<14} {:>5} {:>8.1f} {:>8.1f} {:>+5.0f}%\n", weapon.Name, level, range.Card(), dealt,
-                       error * 100);
-            worst = std::max(worst, std::abs(error));
+        const Data ammunition = items::Entry("weapons", weapon.Name)["ammunition"];
+        const int rounds = ammunition ? int(ammunition.Size()) : 1;
+        for (int round = 0; round < rounds; ++round) {
+            for (const int level : {1, 5}) {
+                StartWith(game, weapon.Name, level, round);
+                FiringRange range(game);
+                const float dealt = range.Measure(), error = range.Shown() / dealt - 1;
+                fmt::print("{:<14} {:<13} {:>5} {:>8.1f} {:>8.1f} {:>+5.0f}%\n", weapon.Name,
+                           ammunition ? ammunition.At(round).String() : "", level, range.Shown(), dealt, error * 100);
+                worst = std::max(worst, std::abs(error));
+            }
         }
     }
     report.Set("worst_dps_error_percent", int(std::lround(worst * 100)));
-    if (worst > TOLERANCE) throw Failure("a card is more than {:.0f} % off", TOLERANCE * 100);
+    if (worst > TOLERANCE) throw Failure("a figure shown is more than {:.0f} % off", TOLERANCE * 100);
 }
 
 } // namespace playtest
