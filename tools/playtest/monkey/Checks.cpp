@@ -26,6 +26,8 @@ constexpr float STRIDE_SECONDS = 0.2f;
 constexpr float LEAST_STRIDE = 0.2f;
 /// Zombies this near may hem him in.
 constexpr float CROWDING_DISTANCE = 4;
+/// Enough for a scene to open and settle.
+constexpr float OPENING_SECONDS = 1;
 
 Ref<Object> Reachable(std::string_view name) {
     for (const auto& control : ReachableControls())
@@ -101,12 +103,13 @@ void ExpectNothingStuck(Playthrough& game) {
 void ExpectLoadoutSurvivesRestart(Playthrough& game) {
     if (!IsInPlay()) throw Failure("there is no loadout outside the game scene");
     const std::string before = Loadout();
-    game.StartInGame(1);
+    game.StartInGame(OPENING_SECONDS);
     ExpectLoadout(game, before);
 }
 
 void ExpectLoadout(Playthrough& game, const std::string& was) {
-    game.WaitUntil([] { return !IsOpening(); });
+    // And as long again as a restart gives a scene, for what settles in the frames after the loadout is back.
+    if (IsOpening() && game.WaitUntil([] { return !IsOpening(); })) game.Wait(OPENING_SECONDS);
     if (!IsInPlay()) throw Failure("there is no loadout outside the game scene");
     std::istringstream before(was), after(Loadout());
     for (std::string then, now; std::getline(before, then) && std::getline(after, now);)
