@@ -1,6 +1,7 @@
 #pragma once
 
-/// The keys of saved progress. Players' saves hold these very letters, so the misspellings have to stay.
+/// The keys of saved progress. Players' saves hold these very letters, so the misspellings have to stay. docs/save.md
+/// lists every key that is made of them.
 namespace game::SaveKeys {
 
 inline constexpr const char* COINS = "Coins";
@@ -15,6 +16,8 @@ inline constexpr const char* SAVED_BUFF_IDS = "BUFF_ID_LIST";
 // These follow an item's name directly.
 inline constexpr const char* EQUIPED_ITEM = "Equiped";
 inline constexpr const char* BUYED_ITEM = "Buyed";
+/// A crafted item's own mark, beside its purchase: it is owned while it has both. A crafted armor's break takes the
+/// mark away.
 inline constexpr const char* CRAFTED_ITEM = "Crafted";
 inline constexpr const char* ITEM_LEVEL = "ItemLevel";
 inline constexpr const char* ITEM_DURABILITY = "ItemDurability";

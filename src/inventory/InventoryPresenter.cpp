@@ -57,22 +57,26 @@ void InventoryPresenter::SubscribeEvents() {
 }
 
 void InventoryPresenter::EquipItemInSlot(InventorySlot& slot) {
+    if (PlaceSelectedItem(slot)) PlayShopSound(View->EquipSound);
+}
+
+bool InventoryPresenter::PlaceSelectedItem(InventorySlot& slot) {
     const auto item = std::exchange(_selectedItem, nullptr);
     if (!item) {
         Log::Info("<color=yellow>Нет оружия, которое можно положить в слот, купите или перейдите во вкладку "
                   "магазина</color>");
-        return;
+        return false;
     }
     if (slot.Item) SaveData::RemoveKey(slot.Item->Name + SaveKeys::EQUIPED_ITEM);
     slot.Initialize(item, *this);
     _itemToSwitch = nullptr;
     OuterInventory->InitializeSlot(item, slot.Id, *this);
     SubscribeOuterInventoryEvents();
-    PlayShopSound(View->EquipSound);
 
     SaveData::SaveString(slot.SaveKey(), item->Name, true);
     SaveData::SaveString(item->Name + SaveKeys::EQUIPED_ITEM, item->Name, true);
     View->InventorySetActive(false, CLOSE_AFTER_PLACING_SECONDS);
+    return true;
 }
 
 void InventoryPresenter::UnequipItemInSlot(Ref<BaseItem> item, bool uneqipAndRemove) {

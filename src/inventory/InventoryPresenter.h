@@ -51,6 +51,8 @@ public:
     void UpgradeItem(Ref<BaseItem> item) { Model->UpgradeItem(item); }
     /// Puts the selected item into the slot and its quick-bar twin, and closes the window a moment later.
     void EquipItemInSlot(InventorySlot& slot);
+    /// The same without a sound, for what a scene puts back where it was left: nothing is heard put on then.
+    void RestoreItemInSlot(InventorySlot& slot) { PlaceSelectedItem(slot); }
     /// With `uneqipAndRemove` the item is no longer owned either.
     void UnequipItemInSlot(Ref<BaseItem> item, bool uneqipAndRemove);
 
@@ -185,6 +187,8 @@ private:
     }
 
     void SubscribeEvents();
+    /// False when nothing was selected.
+    bool PlaceSelectedItem(InventorySlot& slot);
     void TakeWeaponOutOf(InventorySlot& slot);
     void WearDefaultArmor(const InventorySlot& armorSlot);
     Task<> RestorePMIAsync();

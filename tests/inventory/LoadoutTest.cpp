@@ -1,5 +1,7 @@
 #include "ads/RewardButton.h"
+#include "engine/ui/Input.h"
 #include "inventory/InventoryTest.h"
+#include "playtest/monkey/Situation.h"
 
 #include <random>
 
@@ -86,6 +88,47 @@ TEST_F(LoadoutTest, TheQuickBarComesBackAsItWasLeft) {
     for (const char* key : {"SavedOuterGrenade", "4SavedInventorySlot", "5SavedInventorySlot"}) Store::DeleteKey(key);
     StartGame();
     EXPECT_THAT(Loadout(), testing::HasSubstr("quick bar: - - - FragGrenade 2 Bandage 2 Medkit 1 -"));
+}
+
+TEST_F(LoadoutTest, ARestartGivesBackTheSameHoweverSoonAfterAChangeOfArmorItComes) {
+    std::vector<std::string> loadouts;
+    // The later one lets the consumables that the jersey has no room for go back first.
+    for (const int frames : {1, 60}) {
+        DeleteSave();
+        StartGame(Saved("ExoArmor", {}, {{"MedkitBuyed", 8}, {"BandageBuyed", 8}}));
+        Row<PMIVendingItem>("Medkit").EquipPMI();
+        Row<PMIVendingItem>("Bandage").EquipPMI();
+        Shop().UnequipItem(Item("ExoArmor"), false);
+        Step(frames);
+        StartGame();
+        loadouts.push_back(Loadout());
+        StartGame();
+        EXPECT_EQ(Loadout(), loadouts.back()) << frames;
+    }
+    EXPECT_EQ(loadouts.front(), loadouts.back());
+    EXPECT_THAT(loadouts.back(), testing::HasSubstr("Bandage: 8, loaded 0"));
+}
+
+TEST_F(LoadoutTest, NothingTouchedBeforeTheLoadoutIsBackChangesIt) {
+    StartGame(Saved("ExoArmor", {"Crowbar", "Machete", "FireAxe"}, {{"MedkitBuyed", 3}, {"MedkitEquiped", 3}}));
+    const std::string loadout = Loadout();
+    StartInGame(0);
+    // Every control that the scene shows, by finger and by key, in each frame until the loadout is back.
+    const std::vector<std::string> keys = {"1", "2", "3", "4", "5", "6", "I", "R", "E", "Space"};
+    for (int frame = 0; !Shop().LoadoutIsRestored(); ++frame) {
+        ASSERT_LT(frame, 100);
+        std::vector<Touch> fingers;
+        for (const auto& widget : playtest::ShownWidgets())
+            if (widget->GetObject().Get<TouchArea>())
+                fingers.push_back({int(fingers.size()), TouchPhase::Began, playtest::MiddleOf(widget->GetObject())});
+        for (const Touch& finger : fingers) Input::Post(finger);
+        for (const auto& key : keys) Input::PostKey(key, true);
+        Step();
+        for (Touch& finger : fingers) Input::Post({finger.Finger, TouchPhase::Ended, finger.Position});
+        for (const auto& key : keys) Input::PostKey(key, false);
+    }
+    Wait(3);
+    EXPECT_EQ(Loadout(), loadout);
 }
 
 /// Taps whatever a finger could reach in the shop and the inventory, and restarts now and then.

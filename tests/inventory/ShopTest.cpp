@@ -6,6 +6,7 @@
 #include "inventory/shop/ShopCollisionZone.h"
 #include "player/hud/PlayerUIContainer.h"
 #include "player/movement/PlayerAnimationView.h"
+#include "player/vitals/PlayerModel.h"
 #include "player/vitals/PlayerPresenter.h"
 #include "world/loot/LootableArmor.h"
 
@@ -348,13 +349,15 @@ TEST_F(ShopTest, CraftingTakesItsWholePriceOrNothing) {
     EXPECT_EQ(First<LootableArmor>().CurrentDurability, Item("CrateArmor").ItemStats->defense);
 }
 
-TEST_F(ShopTest, CraftedGearThatIsWornOrHeldComesBack) {
+TEST_F(ShopTest, CraftedGearStaysOwnedUntilItBreaksOrIsDropped) {
     StartGame({{"PieceCount", 9999}});
-    for (const char* name : {"CrateArmor", "SawBat"}) {
+    for (const char* name : {"ShitnstickArmor", "CrateArmor", "SawBat"}) {
         OpenRecipe(name);
         Tap(Stats().EquipButton);
         Tap("Shop/Close");
         Wait(2);
+        // Its pick-up is left lying.
+        if (std::string_view(name) == "ShitnstickArmor") continue;
         Tap("Interact");
         Wait(0.2f);
     }
@@ -364,11 +367,31 @@ TEST_F(ShopTest, CraftedGearThatIsWornOrHeldComesBack) {
     StartGame();
     EXPECT_THAT(Weapons(), ElementsAre("SawBat", "", ""));
     EXPECT_EQ(Inventory().GetEquipedArmor()->Name, "CrateArmor");
-    EXPECT_FALSE(Inventory().ContainsItem(Item("CrateArmor")));
+    for (const char* name : {"ShitnstickArmor", "CrateArmor", "SawBat"})
+        EXPECT_TRUE(Inventory().ContainsItem(Item(name))) << name;
     Shop().ShowStats(Item("CrateArmor"));
     EXPECT_TRUE(Stats().EquipButton->Interactable);
     for (const auto& armor : items::Armors())
         EXPECT_TRUE(!armor.Crafted || armor.Price > 0) << armor.Name << " would be bought, and so mended, for nothing";
+
+    // Worn across a restart, and then put away.
+    Shop().EquipItem(Item("ShitnstickArmor"), false);
+    StartGame();
+    EXPECT_TRUE(Inventory().ContainsItem(Item("CrateArmor")));
+
+    // Broken, with the hero alive.
+    Item("ShitnstickArmor").CurrentDurability = 1;
+    Resolve<PlayerPresenter>().ReceiveDamage(10);
+    Wait(1);
+    ASSERT_FALSE(Resolve<PlayerPresenter>().Model->Died);
+    StartGame();
+    EXPECT_FALSE(Inventory().ContainsItem(Item("ShitnstickArmor")));
+    EXPECT_TRUE(Inventory().ContainsItem(Item("CrateArmor")));
+
+    // Taken as a pick-up, as one is that was made and then left for another.
+    Shop().BuyItem(Item("ShitnstickArmor"), true);
+    StartGame();
+    EXPECT_TRUE(Inventory().ContainsItem(Item("ShitnstickArmor")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/Store.h"
+#include "engine/ui/Image.h"
 #include "inventory/InventoryPresenter.h"
 #include "inventory/shop/ShopPresenter.h"
 #include "inventory/window/GrenadeSlot.h"
@@ -13,6 +14,7 @@
 #include "player/vitals/PlayerPresenter.h"
 #include "player/weapons/WeaponController.h"
 #include "playtest/monkey/Checks.h"
+#include "playtest/monkey/Situation.h"
 #include "support/GameTest.h"
 #include "world/zombies/EnemyPresenter.h"
 
@@ -257,6 +259,17 @@ TEST_P(RestartTest, IsCaught) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, RestartTest, testing::ValuesIn(RESTART), NameOf);
+
+TEST_F(MonkeyCheckTest, ARestartIsComparedAfterFingersInItsFirstFrames) {
+    const std::string before = playtest::Loadout();
+    StartInGame(0);
+    // As a curtain would that let fingers through while the loadout comes back.
+    FindNamed("Fades/Curtain").Get<Image>()->BlocksTouches = false;
+    Step(2);
+    Tap("QuickWeapon1");
+    EXPECT_THAT([&] { playtest::ExpectLoadout(*this, before); },
+                ThrowsMessage<playtest::Failure>(HasSubstr("into \"slot 0: \"")));
+}
 
 } // namespace
 } // namespace game

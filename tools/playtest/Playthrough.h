@@ -46,8 +46,9 @@ public:
     LogWatch GameLog;
     /// They outlast restarts.
     std::vector<std::function<void()>> AfterEachFrame;
-    /// What a script's `mark` saw, to be compared with later.
+    /// What a script's `mark` saw, to be compared with later: the save and the loadout, and the loadout alone.
     std::optional<std::string> Marked;
+    std::optional<std::string> MarkedLoadout;
 
     /// Writes a key of the save: at once while the game runs, or else as it next starts.
     void SetKey(const std::string& key, StoreValue value);

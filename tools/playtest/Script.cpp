@@ -194,7 +194,12 @@ void ExpectUnchanged(const Playthrough& game) {
 void Expect(Words& words, Playthrough& game) {
     if (words.Take("error")) return game.GameLog.Expect(words.Text());
     if (words.Take("unstuck")) return ExpectNothingStuck(game);
-    if (words.Take("loadout")) return words.Take("kept") ? ExpectLoadoutSurvivesRestart(game) : words.Refuse();
+    if (words.Take("loadout")) {
+        if (words.Take("kept")) return ExpectLoadoutSurvivesRestart(game);
+        if (!words.Take("as") || !words.Take("marked")) words.Refuse();
+        if (!game.MarkedLoadout) throw Failure("no loadout was marked");
+        return ExpectLoadout(game, *game.MarkedLoadout);
+    }
     if (words.Take("unchanged")) return ExpectUnchanged(game);
     if (const Finding found = ReadCondition(words, game)(); !found.Holds) throw Failure("{}", found.Actual);
 }
@@ -256,7 +261,10 @@ bool Prepare(Words& words, Playthrough& game) {
     } else if (words.Take("watch")) {
         WatchInvariants(game);
     } else if (words.Take("start")) {
-        words.Take("game") ? game.StartInGame() : game.Start();
+        if (!words.Take("game"))
+            game.Start();
+        else
+            words.AtEnd() ? game.StartInGame() : game.StartInGame(words.Number());
     } else if (words.Take("close")) {
         game.Close();
     } else if (words.Take("away")) {
@@ -281,6 +289,7 @@ void Play(Words& words, Playthrough& game) {
     if (words.Take("dump")) return fmt::print("{}", Dump());
     if (words.Take("mark")) {
         game.Marked = Snapshot();
+        game.MarkedLoadout = IsInPlay() ? std::optional(Loadout()) : std::nullopt;
         return game.ForgetSounds();
     }
     if (words.Take("walk"))

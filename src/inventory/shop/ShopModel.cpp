@@ -40,6 +40,8 @@ void ShopModel::BuyItem(Ref<BaseItem> item, InventoryPresenter& inventory, bool 
     }
     inventory.AddItem(item);
     SaveData::SaveString(item->Name + SaveKeys::BUYED_ITEM, item->Name, true);
+    // However it was come by, it is kept as one that was made.
+    if (item->IsCraftedItem) SaveData::SaveString(item->Name + SaveKeys::CRAFTED_ITEM, item->Name, true);
     PlayShopSound(isFree ? audioSettings.FreeBuySound : audioSettings.BuySound);
 }
 

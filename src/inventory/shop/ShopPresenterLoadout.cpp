@@ -50,10 +50,16 @@ void RestoreClipAndStrikes(WeaponItem& weapon, const AmmoRows& rows) {
                          std::min(rounds, int(weapon.ItemStats->ammo)));
 }
 
+/// A crafted armor is kept as a bought one is, until it breaks: its break takes away the mark of its making, and leaves
+/// its purchase.
+bool IsOwned(const BaseItem& item) {
+    return IsSaved(item, SaveKeys::BUYED_ITEM) && (!item.IsCraftedItem || IsSaved(item, SaveKeys::CRAFTED_ITEM));
+}
+
 /// True when it is worn again. Its saved durability came with its level table.
 bool RestoreArmor(ShopPresenter& shop, const Ref<BaseItem>& item) {
     if (!IsSaved(*item, SaveKeys::BUYED_ITEM) || item->Name == ArmorItem::DEFAULT_ARMOR_NAME) return false;
-    if (!item->IsCraftedItem) shop.Inventory().AddItem(item);
+    if (IsOwned(*item)) shop.Inventory().AddItem(item);
     if (!IsSaved(*item, SaveKeys::EQUIPED_ITEM)) return false;
     shop.EquipItem(item, false);
     return true;
@@ -72,11 +78,17 @@ bool IsEmpty(const PMISlot& slot) {
     return !slot.PMIItem;
 }
 
+bool IsOpen(const InventorySlot& slot) {
+    return slot.GetObject().ActiveSelf();
+}
+
 /// What goes back into each slot, in the slots' order: each loaded stack into the slot that saved its name, or, when
 /// none does, as in older saves, into the first that is free and open. A stack that finds none stays owned, and is no
-/// longer saved as loaded.
+/// longer saved as loaded. Without `shutSlotsKeepTheirs`, a stack whose slot the worn armor has shut is one of those,
+/// as it would be once the armor change that shut it had settled: a restart gives back the same, however soon it comes.
 template <class Goods, class Slot>
-std::vector<Ref<Goods>> Placements(const std::vector<Ref<Goods>>& goods, const std::vector<Ref<Slot>>& slots) {
+std::vector<Ref<Goods>> Placements(const std::vector<Ref<Goods>>& goods, const std::vector<Ref<Slot>>& slots,
+                                   bool shutSlotsKeepTheirs) {
     std::vector<Ref<Goods>> placed(slots.size());
     const auto place = [&](const Ref<Goods>& stack, auto fits) {
         for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -86,15 +98,20 @@ std::vector<Ref<Goods>> Placements(const std::vector<Ref<Goods>>& goods, const s
         }
         return false;
     };
+    const auto unload = [](const Ref<Goods>& stack) { SaveData::RemoveKey(stack->Name + SaveKeys::EQUIPED_ITEM); };
     std::vector<Ref<Goods>> unnamed;
     for (const auto& stack : goods) {
         if (SavedLoad(*stack) <= 0) continue;
-        if (!place(stack, [&](const Slot& slot) { return Store::GetString(slot.SaveKey()) == stack->Name; }))
+        const auto names = [&](const Slot& slot) { return Store::GetString(slot.SaveKey()) == stack->Name; };
+        if (place(stack, [&](const Slot& slot) { return names(slot) && (shutSlotsKeepTheirs || IsOpen(slot)); }))
+            continue;
+        if (std::any_of(slots.begin(), slots.end(), [&](const auto& slot) { return names(*slot); }))
+            unload(stack);
+        else
             unnamed.push_back(stack);
     }
     for (const auto& stack : unnamed)
-        if (!place(stack, [](const Slot& slot) { return slot.GetObject().ActiveSelf(); }))
-            SaveData::RemoveKey(stack->Name + SaveKeys::EQUIPED_ITEM);
+        if (!place(stack, [](const Slot& slot) { return IsOpen(slot); })) unload(stack);
     return placed;
 }
 
@@ -106,7 +123,8 @@ void RestoreGrenades(InventoryPresenter& inventory) {
     const std::string onQuickBar = Store::GetString(SaveKeys::SAVED_OUTER_GRENADE);
 
     const auto slots = inventory.GetAllSlotsWithType<GrenadeSlot>();
-    const auto placed = Placements(grenades, slots);
+    // A grenade stays in a shut slot, to be dropped if the armor breaks.
+    const auto placed = Placements(grenades, slots, true);
     Ref<GrenadeSlot> quick;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (!placed[i]) continue;
@@ -132,7 +150,7 @@ void RestoreConsumables(InventoryPresenter& inventory) {
         if (const auto quick = slot.As<PMIOuterSlot>()) quickSlots.push_back(quick);
     slots.resize(std::min(slots.size(), quickSlots.size()));
 
-    const auto placed = Placements(consumables, slots);
+    const auto placed = Placements(consumables, slots, false);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (!placed[i]) continue;
         slots[i]->Initialize(placed[i], inventory, SavedLoad(*placed[i]));
@@ -150,7 +168,7 @@ bool RestoreWeapon(ShopPresenter& shop, const Ref<WeaponItem>& weapon) {
     for (const auto& slot : inventory.View->InventorySlots) {
         if (Store::GetString(slot->SaveKey()) != weapon->Name) continue;
         shop.EquipItem(weapon, false);
-        inventory.EquipItemInSlot(*slot);
+        inventory.RestoreItemInSlot(*slot);
         return true;
     }
     SaveData::RemoveKey(weapon->Name + SaveKeys::EQUIPED_ITEM);

@@ -35,9 +35,11 @@ constexpr float DEATH_BUTTON_HEIGHT = 84;
 constexpr float WALLET_WIDTH = 420;
 
 /// Keeps the screen black until the loadout is back on the hero, then lifts the curtain under the floor's caption.
+/// Until then the curtain also stops every finger and key: a control touched while the loadout is half back would save
+/// the half.
 class Opening final : public Component {
 public:
-    Opening(Image& curtain, Object& caption) : _curtain(curtain), _caption(caption) {}
+    Opening(Image& curtain, Object& caption) : _curtain(curtain), _caption(caption) { _curtain->BlocksTouches = true; }
 
 private:
     static constexpr float FADE_SECONDS = 0.6f;
@@ -47,6 +49,7 @@ private:
 
     Task<> Open() {
         co_await WaitUntil([this] { return _shop->LoadoutIsRestored(); }, DestroyToken());
+        _curtain->BlocksTouches = false;
         _caption->SetActive(true);
         co_await TweenAnimationManager::FadeOut(_curtain, FADE_SECONDS);
         _curtain->GetObject().SetActive(false);

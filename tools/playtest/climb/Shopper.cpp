@@ -141,7 +141,7 @@ void Shopper::Repair() {
         const int cost = ShopModel::RepairCostOf(*item);
         if (wear < (role == Role::Armor ? ARMOR_WEAR_TO_REPAIR : WEAPON_WEAR_TO_REPAIR) || cost > _senses.Coins())
             continue;
-        // On a later floor the stick has to be claimed again, and a crafted armor can only be made anew.
+        // On a later floor the stick has to be claimed again, and a crafted armor worn unowned made anew.
         if (!_senses.Inventory->ContainsItem(item)) {
             if (item->IsCraftedItem || ShopModel::PriceOf(*item) + cost > _senses.Coins()) continue;
             _counter.Buy(*item);

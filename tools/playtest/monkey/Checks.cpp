@@ -26,6 +26,8 @@ constexpr float STRIDE_SECONDS = 0.2f;
 constexpr float LEAST_STRIDE = 0.2f;
 /// Zombies this near may hem him in.
 constexpr float CROWDING_DISTANCE = 4;
+/// Enough for a scene to open and settle.
+constexpr float OPENING_SECONDS = 1;
 
 Ref<Object> Reachable(std::string_view name) {
     for (const auto& control : ReachableControls())
@@ -100,11 +102,18 @@ void ExpectNothingStuck(Playthrough& game) {
 
 void ExpectLoadoutSurvivesRestart(Playthrough& game) {
     if (!IsInPlay()) throw Failure("there is no loadout outside the game scene");
-    std::istringstream before(Loadout());
-    game.StartInGame(1);
-    std::istringstream after(Loadout());
-    for (std::string was, is; std::getline(before, was) && std::getline(after, is);)
-        if (was != is) throw Failure("a restart turned \"{}\" into \"{}\"", was, is);
+    const std::string before = Loadout();
+    game.StartInGame(OPENING_SECONDS);
+    ExpectLoadout(game, before);
+}
+
+void ExpectLoadout(Playthrough& game, const std::string& was) {
+    // And as long again as a restart gives a scene, for what settles in the frames after the loadout is back.
+    if (IsOpening() && game.WaitUntil([] { return !IsOpening(); })) game.Wait(OPENING_SECONDS);
+    if (!IsInPlay()) throw Failure("there is no loadout outside the game scene");
+    std::istringstream before(was), after(Loadout());
+    for (std::string then, now; std::getline(before, then) && std::getline(after, now);)
+        if (then != now) throw Failure("a restart turned \"{}\" into \"{}\"", then, now);
 }
 
 } // namespace playtest

@@ -14,5 +14,7 @@ void ExpectNothingStuck(Playthrough& game);
 
 /// Closes the game and starts it again, into the game scene.
 void ExpectLoadoutSurvivesRestart(Playthrough& game);
+/// Lets the game scene open and settle, if it is opening, and compares its loadout with one that `Loadout` gave.
+void ExpectLoadout(Playthrough& game, const std::string& was);
 
 } // namespace playtest

@@ -106,7 +106,8 @@ void Monkey::PlayFor(float seconds) {
 void Monkey::Beat() {
     if (_dice.OneIn(BEATS_BETWEEN_INTERRUPTIONS)) Interrupt();
     if (_secondsPlayed >= _moodEnds) ChangeMood();
-    _controls = ReachableControls();
+    // What lies under the opening's curtain is where a player who knows the screen taps.
+    _controls = IsOpening() ? ShownControls() : ReachableControls();
     Act();
 
     const int stage = AdminCmds::GetCurrentStage(), kills = AdminCmds::KillCount();
@@ -185,10 +186,7 @@ void Monkey::Interrupt() {
     LiftAll();
     ++_tally["rests"];
     Do("expect unstuck");
-    if (!IsInPlay() || !_dice.OneIn(4)) return;
-    ++_tally["compared_restarts"];
-    Do("seed {}", _dice.Between(1, 1'000'000));
-    Do("expect loadout kept");
+    if (IsInPlay() && _dice.OneIn(4)) CompareRestart();
 }
 
 void Monkey::Restart() {
@@ -198,6 +196,24 @@ void Monkey::Restart() {
     Do("away {}", _dice.AnyOf({0, 3, 600}));
     Do("seed {}", _dice.Between(1, 1'000'000));
     Do("start");
+}
+
+// Fingers on the controls in the scene's first frames, as the loadout comes back, may change nothing that it brings.
+void Monkey::CompareRestart() {
+    constexpr int MOST_BEATS = 100;
+    ++_tally["compared_restarts"];
+    Do("mark");
+    Do("seed {}", _dice.Between(1, 1'000'000));
+    _fingers.clear();
+    Do("start game 0");
+    for (int beat = 0; beat < MOST_BEATS && IsOpening(); ++beat) {
+        _controls = ShownControls();
+        for (int fingers = _dice.AnyOf({0, 1, 1, 2, 3}); fingers > 0; --fingers) TouchAnyControl();
+        Do("frames {} {}", _dice.Between(1, 3), _frameSeconds);
+        MoveFingers();
+    }
+    LiftAll();
+    Do("expect loadout as marked");
 }
 
 // Gear and the late zombies would otherwise be met too seldom.

@@ -43,6 +43,7 @@ private:
     void Act();
     void Interrupt();
     void Restart();
+    void CompareRestart();
     void DropSomething();
 
     /// True once he stands at the goal.

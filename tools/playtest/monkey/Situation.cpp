@@ -11,6 +11,7 @@
 #include "inventory/vending/GrenadeVendingItem.h"
 #include "inventory/vending/PMIVendingItem.h"
 #include "inventory/window/GrenadeSlot.h"
+#include "inventory/window/PMISlot.h"
 #include "inventory/window/WeaponSlot.h"
 #include "player/buffs/PMIItem.h"
 #include "player/items/ArmorItem.h"
@@ -31,8 +32,8 @@ constexpr float STOREY_REACH = 10;
 
 std::string Describe(const Ref<BaseItem>& item, const InventoryPresenter& inventory) {
     const auto weapon = item.As<WeaponItem>();
-    // The stick and crafted armor are meant to be forgotten.
-    const bool staysOwned = item->Name != "NailStick" && (weapon || !item->IsCraftedItem);
+    // The stick is meant to be forgotten: one always lies in the shop room.
+    const bool staysOwned = item->Name != "NailStick";
     const bool owned = staysOwned && inventory.ContainsItem(item);
     std::string text = fmt::format("{}: owned {}, level {}", item->Name, owned, item->ItemLevel());
     // Any other armor is new when it is next bought or made.
@@ -43,17 +44,27 @@ std::string Describe(const Ref<BaseItem>& item, const InventoryPresenter& invent
     return text + "\n";
 }
 
+std::string Stack(const auto& goods, int count) {
+    return goods ? fmt::format(" {} {}", goods->Name, count) : std::string(" -");
+}
+
+/// The grenade and consumable slots, in order, open or shut.
+std::string WindowStacks(const InventoryPresenter& inventory) {
+    std::string text = "window:";
+    for (const auto& slot : inventory.GetAllSlotsWithType<GrenadeSlot>())
+        text += Stack(slot->GrenadeItem, slot->CountInSlot);
+    for (const auto& slot : inventory.GetAllSlotsWithType<PMISlot>()) text += Stack(slot->PMIItem, slot->CountInSlot);
+    return text + "\n";
+}
+
 /// What each slot holds, in order.
 std::string QuickBar(const InventoryPresenter& inventory) {
-    const auto stack = [](const auto& goods, int count) {
-        return goods ? fmt::format(" {} {}", goods->Name, count) : std::string(" -");
-    };
     std::string text = "quick bar:";
     for (const auto& slot : inventory.OuterInventory->OuterSlots) {
         if (const auto grenades = slot.As<ThrowingOuterSlot>())
-            text += stack(grenades->GrenadeItem, grenades->CountInSlot);
+            text += Stack(grenades->GrenadeItem, grenades->CountInSlot);
         else if (const auto consumables = slot.As<PMIOuterSlot>())
-            text += stack(consumables->pmiItem, consumables->CountInSlot);
+            text += Stack(consumables->pmiItem, consumables->CountInSlot);
         else
             text += " " + (slot->Item.As<WeaponItem>() ? slot->Item->Name : "-");
     }
@@ -72,6 +83,10 @@ std::string Framed(const InventoryPresenter& inventory) {
 
 bool IsInPlay() {
     return Scenes::ActiveName() == "Game" && Service<ShopPresenter>().LoadoutIsRestored();
+}
+
+bool IsOpening() {
+    return Scenes::ActiveName() == "Game" && !Service<ShopPresenter>().LoadoutIsRestored();
 }
 
 bool HeroIsDead() {
@@ -94,12 +109,15 @@ float WayToNearestZombie() {
 }
 
 std::vector<Ref<Object>> ReachableControls() {
+    std::vector<Ref<Object>> controls = ShownControls();
+    std::erase_if(controls, [](const Ref<Object>& control) { return Input::ObjectAt(MiddleOf(*control)) != control; });
+    return controls;
+}
+
+std::vector<Ref<Object>> ShownControls() {
     std::vector<Ref<Object>> controls;
-    for (const auto& widget : ShownWidgets()) {
-        Object& object = widget->GetObject();
-        if (object.Get<TouchArea>() && Input::ObjectAt(MiddleOf(object)).Get() == &object)
-            controls.emplace_back(object);
-    }
+    for (const auto& widget : ShownWidgets())
+        if (widget->GetObject().Get<TouchArea>()) controls.emplace_back(widget->GetObject());
     return controls;
 }
 
@@ -131,7 +149,7 @@ std::string Loadout() {
     for (const auto& row : inventory.PMIVendingItems)
         text += fmt::format("{}: {}, loaded {}\n", row->ItemName, inventory.GetEquipedPMICount(row->PMIItem),
                             row->GetEquippedPMICount(row->PMIItem));
-    return text + QuickBar(inventory) + Framed(inventory);
+    return text + WindowStacks(inventory) + QuickBar(inventory) + Framed(inventory);
 }
 
 } // namespace playtest
