@@ -19,8 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr Color FLOOR_TEXT_COLOR{0.5f, 0.5f, 0.5f, 1};
-
 struct Counter {
     const char* Key;
     int Value = 0;
@@ -212,7 +210,7 @@ void AdminCmds::OnDestroy() {
 
 void AdminCmds::StepFloor(int step, int bound) {
     const int stage = StageAfter(step);
-    if (stage == bound) TweenAnimationManager::AnimateTextError(*_currentFloorText, {1, 1}, FLOOR_TEXT_COLOR);
+    if (stage == bound) TweenAnimationManager::AnimateTextError(*_currentFloorText);
     SaveStage(stage);
     ShowFloor(stage);
     AnnounceStage(stage);

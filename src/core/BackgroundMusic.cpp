@@ -10,8 +10,10 @@ Ref<BackgroundMusic> BackgroundMusic::Instance() {
 
 void BackgroundMusic::PlayMusic(MusicType type) {
     const Sound clip = GetClip(type);
-    if (!clip || (audioSource->Clip == clip && audioSource->IsPlaying())) return;
-    ChangeTo(clip).Forget();
+    if (!clip) return;
+    if (_coming ? _coming == clip : audioSource->Clip == clip && audioSource->IsPlaying()) return;
+    _change.Renew();
+    ChangeTo(clip, _change.Token()).Forget();
 }
 
 Sound BackgroundMusic::GetClip(MusicType type) const {
@@ -45,18 +47,23 @@ void BackgroundMusic::Awake() {
     GetObject().KeepAcrossScenes();
 }
 
-Task<> BackgroundMusic::ChangeTo(Sound clip) {
-    co_await FadeOut();
-    audioSource->Clip = clip;
-    audioSource->Play();
-    co_await FadeIn();
+Task<> BackgroundMusic::ChangeTo(Sound clip, CancelToken token) {
+    _coming = clip;
+    // Asked for again while it fades out, a piece comes back from where it is instead of starting over.
+    if (audioSource->Clip != clip || !audioSource->IsPlaying()) {
+        co_await Ramp(audioSource->Volume, 0, token);
+        audioSource->Clip = clip;
+        audioSource->Play();
+    }
+    co_await Ramp(audioSource->Volume, volumeTreshold, token);
+    _coming = {};
 }
 
-Task<> BackgroundMusic::Ramp(float from, float to) {
+Task<> BackgroundMusic::Ramp(float from, float to, CancelToken token) {
     for (float t = 0; t < fadeDuration;) {
         t += Time::Delta();
         audioSource->Volume = Lerp(from, to, Clamp01(t / fadeDuration));
-        co_await NextFrame();
+        co_await NextFrame(token);
     }
     audioSource->Volume = to;
 }

@@ -20,7 +20,8 @@ public:
     /// False when there is none.
     static Ref<BackgroundMusic> Instance();
 
-    /// Fades over to the piece, unless it is playing already.
+    /// Fades over to the piece, unless it is playing already or on its way. A change under way gives in to this one,
+    /// so the piece last asked for is the one that plays.
     void PlayMusic(MusicType type);
     Sound GetClip(MusicType type) const;
     void Stop();
@@ -30,10 +31,13 @@ public:
 
 private:
     void Awake() override;
-    Task<> ChangeTo(Sound clip);
-    Task<> Ramp(float from, float to);
+    Task<> ChangeTo(Sound clip, CancelToken token);
+    Task<> Ramp(float from, float to, CancelToken token = {});
 
     Ref<AudioSource> audioSource;
+    /// The change under way, and the piece that it brings; none when the music has settled.
+    CancelSource _change;
+    Sound _coming;
 };
 
 } // namespace game

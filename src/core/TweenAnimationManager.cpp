@@ -19,14 +19,18 @@ struct ScreenFade {
     CancelSource fadeCancellation;
 };
 
-void FlashText(Graphic& text, Color flash, Vec2 baseScale, Color baseColor) {
+void FlashText(Graphic& text, Color flash) {
     StopAllAnimations(text);
+    Object& object = text.GetObject();
+    const Color ownColor = text.Color;
+    const Vec2 ownScale = object.Scale();
     Sequence()
+        .SetTarget(text)
         .Append(Tweens::Tint(text, flash, MediumDuration))
-        .Join(Tweens::Scale(text.GetObject(), Vec2(ScaleMultiplier), ShortDuration))
+        .Join(Tweens::Scale(object, ownScale * ScaleMultiplier, ShortDuration))
         .AppendInterval(ShortDuration)
-        .Append(Tweens::Tint(text, baseColor, MediumDuration))
-        .Join(Tweens::Scale(text.GetObject(), baseScale, ShortDuration));
+        .Append(Tweens::Tint(text, ownColor, MediumDuration))
+        .Join(Tweens::Scale(object, ownScale, ShortDuration));
 }
 
 void ResetReloadImage(Image& reloadImage, bool visible) {
@@ -88,12 +92,12 @@ Task<> FloatTextUp(Ref<Object> textTransform, float distance, float duration, bo
     co_await rise.Finished();
 }
 
-void AnimateTextError(Graphic& text, Vec2 baseScale, Color baseColor) {
-    FlashText(text, colors::RED, baseScale, baseColor);
+void AnimateTextError(Graphic& text) {
+    FlashText(text, colors::RED);
 }
 
-void AnimateTextSuccess(Graphic& text, Vec2 baseScale, Color baseColor) {
-    FlashText(text, colors::GREEN, baseScale, baseColor);
+void AnimateTextSuccess(Graphic& text) {
+    FlashText(text, colors::GREEN);
 }
 
 void ReloadAnimation(float reloadTime, Image& reloadImage) {

@@ -25,10 +25,11 @@ Task<> FadeOut(const Ref<Image>& image, float duration);
 Task<> FadeScreen(Ref<Image> screenOverlay, float fadeDuration, float holdTime);
 
 Task<> FloatTextUp(Ref<Object> textTransform, float distance, float duration, bool fadeOut);
-/// Flashes red, and then settles on the given scale and colour.
-void AnimateTextError(Graphic& text, Vec2 baseScale, Color baseColor);
+/// Flashes red, and then gives the text back the scale and colour that it had. A flash that is still going on ends
+/// first, so that the next one finds the text as it was before either.
+void AnimateTextError(Graphic& text);
 /// The same in green.
-void AnimateTextSuccess(Graphic& text, Vec2 baseScale, Color baseColor);
+void AnimateTextSuccess(Graphic& text);
 
 /// Empties the gauge, and then hides it.
 void ReloadAnimation(float reloadTime, Image& reloadImage);

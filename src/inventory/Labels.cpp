@@ -11,7 +11,6 @@ namespace {
 constexpr float SAME_VALUE_TOLERANCE = 0.0001f;
 constexpr const char* HIGHER_COLOR = "#7BC7F3";
 constexpr const char* LOWER_COLOR = "#F37B7B";
-constexpr Color AMMO_FIGURE_COLOR{0.5f, 0.5f, 0.5f, 1};
 constexpr Color EQUIP_COLOR{0.52f, 0.74f, 0.30f, 1};
 constexpr Color UNEQUIP_COLOR{0.23f, 0.78f, 0.81f, 1};
 
@@ -53,7 +52,7 @@ std::string WeightText(float carried, float allowance) {
 }
 
 void FlashAmmoFigure(Text& text) {
-    TweenAnimationManager::AnimateTextError(text, {1, 1}, AMMO_FIGURE_COLOR);
+    TweenAnimationManager::AnimateTextError(text);
 }
 
 void ShowEquipState(Button& button, const Ref<Text>& label, bool isEquiped, const std::string& otherwise) {

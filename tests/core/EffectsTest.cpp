@@ -28,14 +28,26 @@ protected:
     }
 };
 
-TEST_F(EffectsTest, AFlashedTextTurnsRedAndSettlesOnItsBase) {
+TEST_F(EffectsTest, AFlashedTextGivesBackTheLookThatItHadAlsoWhenFlashedAgainMeanwhile) {
     auto& text = Make<Text>();
-    effects::AnimateTextError(text, {2, 2}, colors::GREEN);
+    constexpr Color OWN{0.9f, 0.85f, 0.7f, 1};
+    text.Color = OWN;
+    text.GetObject().SetScale({2, 2});
+    effects::AnimateTextError(text);
     Seconds(0.9f);
     EXPECT_EQ(text.Color, colors::RED);
-    EXPECT_FLOAT_EQ(text.GetObject().Scale().x, 1.1f);
+    EXPECT_FLOAT_EQ(text.GetObject().Scale().x, 2.2f);
+    Seconds(0.9f);
+    EXPECT_EQ(text.Color, OWN);
+    EXPECT_FLOAT_EQ(text.GetObject().Scale().x, 2);
+
+    effects::AnimateTextError(text);
+    Seconds(0.5f);
+    effects::AnimateTextSuccess(text);
     Seconds(0.9f);
     EXPECT_EQ(text.Color, colors::GREEN);
+    Seconds(0.9f);
+    EXPECT_EQ(text.Color, OWN);
     EXPECT_FLOAT_EQ(text.GetObject().Scale().x, 2);
 }
 

@@ -48,5 +48,16 @@ TEST_F(StartupTest, AChangeOfMusicFadesOutAndInAcrossASceneLoad) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
+TEST_F(StartupTest, APieceAskedForAgainWhileItFadesOutComesBackWithNoOtherInBetween) {
+    music->PlayMusic(MusicType::Stage);
+    Seconds(0.5f);
+    music->PlayMusic(MusicType::Menu);
+    for (int tenth = 0; tenth < 30; ++tenth) {
+        Seconds(0.1f);
+        ASSERT_EQ(source->Clip.Name(), "music/menu") << tenth;
+    }
+    EXPECT_EQ(source->Volume, 1);
+}
+
 } // namespace
 } // namespace game

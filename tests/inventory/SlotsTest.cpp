@@ -91,21 +91,30 @@ TEST_F(SlotsTest, AReloadThatIsCutShortLoadsNothing) {
     EXPECT_EQ(Carried("PistolBall"), 30);
 }
 
-TEST_F(SlotsTest, ARefusedTapFlashesWhatIsShort) {
+TEST_F(SlotsTest, ARefusedTapFlashesWhatIsShortAndLeavesItAsItWas) {
     StartWithPistol({"GuardPistol"}, 10);
-    const auto expectFlash = [&](int type, const Text& label) {
+    const auto expectFlash = [&](const std::function<void()>& tap, const Text& label) {
         const Color before = label.Color;
-        ExpectNoChange([&] { Tap(Slot(0).AmmoInvSlots[type]->ActionButton); });
+        ExpectNoChange(tap);
         EXPECT_NE(label.Color, before);
         Wait(2);
+        EXPECT_EQ(label.Color, before);
+        EXPECT_FLOAT_EQ(label.GetObject().Scale().x, 1);
     };
-    expectFlash(1, *Slot(0).AmmoInvSlots[1]->AmmoCountText);
+    const auto tapAmmo = [&](int type) { return [this, type] { Tap(Slot(0).AmmoInvSlots[type]->ActionButton); }; };
+    expectFlash(tapAmmo(1), *Slot(0).AmmoInvSlots[1]->AmmoCountText);
 
     Inventory().EquipBullets(items::Bullet("PistolHollow"), 10, false);
     Inventory().Model->MaxAmmoWeight = Inventory().GetEquippedWeight();
-    expectFlash(1, *Inventory().View->GetOccupiedAmmoText());
+    expectFlash(tapAmmo(1), *Inventory().View->GetOccupiedAmmoText());
     Figures(Pistol()).ammo = 5;
-    expectFlash(0, *Inventory().View->GetOccupiedAmmoText());
+    expectFlash(tapAmmo(0), *Inventory().View->GetOccupiedAmmoText());
+
+    // A gun that is empty, with none of its rounds carried.
+    Tap("Inventory/Close");
+    Inventory().UnequipBullets(items::Bullet("PistolBall"), 10, false);
+    Pistol().SetAmmoInClip(0);
+    expectFlash([this] { Tap("Reload"); }, *Inventory().OuterInventory->AmmoCountText);
 }
 
 TEST_F(SlotsTest, TheExchangeIsLimitedByTheStockAndTheAllowance) {

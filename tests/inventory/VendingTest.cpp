@@ -15,6 +15,7 @@ TEST_F(VendingTest, APackIsSoldWholeOrNotAtAll) {
          {std::pair("Ammo", "PistolBall"), std::pair("Grenades", "PipeBomb"), std::pair("Medicine", "Bandage")}) {
         OpenShop(page);
         VendingItem& row = Row(name);
+        const Color stockColor = row.RemainingItemInShopText->Color;
         row.BuyItemCount = 5;
         row.RemainingItemInShop = 3;
         Inventory().SetCoins(row.Price);
@@ -32,6 +33,19 @@ TEST_F(VendingTest, APackIsSoldWholeOrNotAtAll) {
         EXPECT_EQ(row.ItemInInventoryText->GetText(), "5");
         EXPECT_EQ(row.RemainingItemInShopText->Color, colors::RED);
         EXPECT_FALSE(row.BuyButton->Interactable);
+
+        // A restock flashes the figure back to its own colour, and selling out during that flash leaves it red.
+        row.ItemCountOnUpdate = row.BuyItemCount;
+        for (const Color settled : {stockColor, colors::RED}) {
+            row.UpdateItemCount();
+            Wait(0.5f);
+            if (settled == colors::RED) {
+                Inventory().SetCoins(row.Price);
+                Tap(row.BuyButton);
+            }
+            Wait(1.5f);
+            EXPECT_EQ(row.RemainingItemInShopText->Color, settled) << name;
+        }
     }
 }
 

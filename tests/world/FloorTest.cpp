@@ -119,6 +119,19 @@ TEST_F(FloorTest, TheSettingsAndTheRollsShapeTheFloor) {
     EXPECT_EQ(Layout(Generate(1, config(0, 1, 0.5f, 0, 0), {0, 1, 0, 0.51f})), "S");
 }
 
+TEST_F(FloorTest, TheNumberOfFurtherMainCorridorsReachesBothBoundsAndNeverPassesThem) {
+    for (const auto& [least, most] : {std::pair(0, 2), {2, 4}}) {
+        std::set<long> counts;
+        for (int floor = 0; floor < 40; ++floor) {
+            const std::string layout = Layout(Generate(1, Only({1, 1, 0, 0, 0, least, most, 1})));
+            counts.insert(std::count(layout.begin(), layout.end(), 'm'));
+        }
+        std::set<long> expected;
+        for (int count = least; count <= most; ++count) expected.insert(count);
+        EXPECT_EQ(counts, expected) << least << " to " << most;
+    }
+}
+
 TEST_F(FloorTest, TheEndLiftTakesThePlaceOfTheLastPortalAndAllLinksAreListedOnce) {
     LevelGenerator& generator = Generate(1, Only({1, 1, 1, 1, 0, 1, 1, 0}));
     const Object& end =

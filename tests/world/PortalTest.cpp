@@ -1,3 +1,5 @@
+#include "core/BackgroundMusic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
@@ -270,6 +272,36 @@ TEST_F(PortalTest, OneRideChangesTheFloorOnceHoweverManyFingersPress) {
         EXPECT_EQ(AdminCmds::GetCurrentStage(), stage);
         EXPECT_TRUE(Named<LiftPortal>("MainLift").Open);
     }
+}
+
+TEST_F(PortalTest, ThePieceLastAskedForPlaysHoweverSoonThePlayerMovesOn) {
+    StartOn(1);
+    Play("ads none");
+    const auto music = BackgroundMusic::Instance()->GetObject().Get<AudioSource>();
+    const auto settled = [&] {
+        Wait(3.5f);
+        EXPECT_EQ(music->Volume, 1);
+        return music->Clip.Name();
+    };
+    Use(FindNamed("LevelLift"));
+    EXPECT_EQ(settled(), "music/stage");
+
+    // Up to the next floor's shop, which asks for its own tune, and out of it before that has come in.
+    StandAt(FindNamed("EndLift"));
+    Named<LiftPortal>("EndLift").OnClick();
+    Wait(0.3f);
+    ASSERT_EQ(AdminCmds::GetCurrentStage(), 2);
+    SwitchOffSpawners();
+    Use(FindNamed("LevelLift"));
+    EXPECT_EQ(settled(), "music/stage");
+
+    // Back into the shop, out of it, and back in before its tune has faded out.
+    const Object& entry = Named<LiftPortal>("LevelLift").GetPortalTarget()->GetObject();
+    Use(entry);
+    EXPECT_EQ(settled(), "music/shop");
+    Use(FindNamed("LevelLift"));
+    Use(entry);
+    EXPECT_EQ(settled(), "music/shop");
 }
 
 TEST_F(PortalTest, TheCameraTrailsThePlayerStopsAtTheWallsAndCutsToAnotherRoom) {

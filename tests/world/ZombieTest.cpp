@@ -139,6 +139,47 @@ TEST_F(ZombieTest, AFallenOneRisesWithHalfItsHealthAndDropsForEachFall) {
     EXPECT_EQ(AdminCmds::KillCount(), 1);
 }
 
+TEST_F(ZombieTest, ARiseTakesAsLongAfterASwingAsWithout) {
+    MakeHeroTough();
+    for (const char* kind : {"bully", "decayed"}) {
+        for (const bool swings : {false, true}) {
+            auto& zombie = SpawnZombie(kind, swings ? 2 : 12);
+            if (swings) ASSERT_TRUE(WaitUntil([&] { return zombie.View->AnimationIsPlaying("Attack"); })) << kind;
+            Wait(2);
+            const EnemyStats stats = zombie.Model->Stats;
+            const auto down = [&] { return !zombie.Model->BulletTriggerCollider->IsEnabled(); };
+            zombie.ReceiveDamage(1e6f, -1, false);
+            // The rise clip lasts a second at its own pace.
+            Wait(stats.ReviveDelay + stats.ReviveTime + stats.ReviveStayTime - 0.1f);
+            EXPECT_TRUE(down()) << kind << swings;
+            Wait(0.2f);
+            EXPECT_FALSE(down()) << kind << swings;
+            Destroy(zombie.GetObject());
+        }
+    }
+}
+
+TEST_F(ZombieTest, AnArmorBreakHoldsTheZombieStillForItsOwnLengthAfterASwingToo) {
+    MakeHeroTough();
+    const float armor = Data::Load("data/zombies.json")["cop_armored"]["armor"]["health"].Float();
+    auto& zombie = SpawnZombie("cop_armored", 2);
+    ASSERT_TRUE(WaitUntil([&] { return zombie.View->AnimationIsPlaying("Attack"); }));
+    Wait(1.5f);
+    Hero().SetPosition(Hero().Position() + Vec2{8, 0});
+    ASSERT_TRUE(WaitUntil([&] { return zombie.View->AnimationIsPlaying("Walk"); }));
+
+    zombie.ReceiveDamage(armor, 100, false);
+    const float x = zombie.GetObject().Position().x;
+    // The clip lasts 0.9 s, and the new look comes 0.3 s after it.
+    Wait(1.15f);
+    EXPECT_EQ(zombie.GetObject().Position().x, x);
+    EXPECT_EQ(zombie.View->Animator->Controller()->Name, "cop_armored");
+    Wait(0.1f);
+    EXPECT_EQ(zombie.View->Animator->Controller()->Name, "cop_armored_broken");
+    Wait(0.5f);
+    EXPECT_NE(zombie.GetObject().Position().x, x) << "it walks on";
+}
+
 TEST_F(ZombieTest, TheShareOfHealthThatABlastTakesPicksTheDeath) {
     const struct {
         float damage;

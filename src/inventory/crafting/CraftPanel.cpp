@@ -34,7 +34,7 @@ void ShowTooFewPieces(StatsPanel& panel) {
     Image& piece = *panel.PieceCraftImage;
     TweenAnimationManager::PulseImage(piece, piece.GetObject().Scale(), PULSE_EXTRA_SECONDS);
     TweenAnimationManager::RecolorImage(piece, colors::RED, RED_SECONDS);
-    TweenAnimationManager::AnimateTextError(*panel.RepairCost, {1, 1}, colors::WHITE);
+    TweenAnimationManager::AnimateTextError(*panel.RepairCost);
 }
 
 Ref<LootableItemCollisionZone> LoadPickUp(const Ref<BaseItem>& item) {

@@ -24,7 +24,7 @@ namespace game {
 namespace {
 
 void FlashUpgradeCost(const ShopView& view) {
-    TweenAnimationManager::AnimateTextError(*view.GetWeaponUpgradePanel().UpgradeCost, {1, 1}, colors::BLACK);
+    TweenAnimationManager::AnimateTextError(*view.GetWeaponUpgradePanel().UpgradeCost);
 }
 
 } // namespace
@@ -172,7 +172,7 @@ void ShopPresenter::RepairItem(Ref<BaseItem> shopItem) {
     if (inventory.Model->Coins() < cost) {
         FlashUpgradeCost(*View);
         // The level panel is seldom open beside the repair button, so the refused cost flashes too.
-        TweenAnimationManager::AnimateTextError(costLabel, {1, 1}, colors::WHITE);
+        TweenAnimationManager::AnimateTextError(costLabel);
         return;
     }
     inventory.RemoveCoins(cost);

@@ -38,7 +38,7 @@ void VendingItem::OnDisable() {
 void VendingItem::ShowOutOfStock() {
     if (RemainingItemInShopText) {
         RemainingItemInShopText->SetText("0");
-        RemainingItemInShopText->Color = colors::RED;
+        SetStockColor(colors::RED);
     }
     if (BuyButton) BuyButton->Interactable = false;
 }
@@ -74,8 +74,14 @@ void VendingItem::UpdateItemCount() {
 void VendingItem::Refill(const std::string& savedAs) {
     RemainingItemInShop = ItemCountOnUpdate;
     SaveData::SaveInt(StockKey(savedAs), RemainingItemInShop, true);
-    if (RemainingItemInShopText)
-        TweenAnimationManager::AnimateTextSuccess(*RemainingItemInShopText, {1, 1}, STOCK_COLOR);
+    if (!RemainingItemInShopText) return;
+    SetStockColor(STOCK_COLOR);
+    TweenAnimationManager::AnimateTextSuccess(*RemainingItemInShopText);
+}
+
+void VendingItem::SetStockColor(Color color) {
+    TweenAnimationManager::StopAllAnimations(*RemainingItemInShopText);
+    RemainingItemInShopText->Color = color;
 }
 
 void VendingItem::UpdateUI() {

@@ -53,6 +53,8 @@ private:
     void Inject(Container& container) override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The figure is red when nothing is left. A flash that is going on ends first, or it would put back the old one.
+    void SetStockColor(Color color);
 };
 
 } // namespace game

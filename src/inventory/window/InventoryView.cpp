@@ -68,7 +68,7 @@ void InventoryView::UpdateOccupiedAmmo(float equipedWeight, float globalWeight) 
 }
 
 void InventoryView::FlashCoins() {
-    TweenAnimationManager::AnimateTextError(*_coinsText, {1, 1}, colors::WHITE);
+    TweenAnimationManager::AnimateTextError(*_coinsText);
 }
 
 void InventoryView::FlashOccupiedAmmo() {

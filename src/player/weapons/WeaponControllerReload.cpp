@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr Vec2 AMMO_TEXT_SCALE{1.4f, 1.4f};
-constexpr Color AMMO_TEXT_COLOR{0.5f, 0.5f, 0.5f, 1};
 constexpr float LIGHT_CHECK_SECONDS = 0.3f;
 constexpr float POLL_SECONDS = 0.05f;
 
@@ -43,8 +41,7 @@ bool WeaponController::CanReload(std::string& reason) {
         reason = "No ammo left in inventory.";
     } else {
         reason = "No ammo left in clip and inventory!";
-        TweenAnimationManager::AnimateTextError(*Inventory->OuterInventory->AmmoCountText, AMMO_TEXT_SCALE,
-                                                AMMO_TEXT_COLOR);
+        TweenAnimationManager::AnimateTextError(*Inventory->OuterInventory->AmmoCountText);
     }
     return reason.empty();
 }

@@ -37,10 +37,12 @@ Task<> ArmorModule::DestroyArmor() {
     if (!Trimmed(AnimationNameOnArmorDestroy).empty()) {
         const float seconds = presenter->View->GetAnimationLength(AnimationNameOnArmorDestroy);
         presenter->View->PlayAnimation(AnimationNameOnArmorDestroy);
+        presenter->Model->StopMove();
         co_await Delay(seconds + PAUSE_AFTER_BREAK, presenter->DestroyToken());
         if (presenter->Model->Stats.Died) co_return;
     }
     if (OnArmorDestroyAnimationSet) presenter->View->SetNewAnimatorController(*OnArmorDestroyAnimationSet);
+    presenter->Model->ResumeMove();
     presenter->Model->CanBeStunned = true;
 }
 

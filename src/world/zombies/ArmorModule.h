@@ -19,7 +19,8 @@ public:
     /// This and the next two may be left out.
     const AnimatorController* OnArmorDestroyAnimationSet = nullptr;
     const AnimatorController* BaseAnimationSet = nullptr;
-    /// Played before the controllers are swapped.
+    /// Played before the controllers are swapped. The zombie stands still from its start until its new look is on,
+    /// since the last pose is held until then.
     std::string AnimationNameOnArmorDestroy;
     /// Whether its wearer may rise after a fall.
     bool CanBeRaise = false;

@@ -80,10 +80,20 @@ float EnemyView::GetAnimationLength(std::string_view animationName) const {
     }
     for (const Clip* clip : Animator->Controller()->Clips) {
         if (!ContainsIgnoringCase(clip->Name(), animationName)) continue;
-        float speed = 1;
-        for (const auto& parameter : Animator->Controller()->Parameters)
-            if (ContainsIgnoringCase(parameter.Name, "Speed")) speed *= Animator->GetFloat(parameter.Name);
+        const float speed = PaceOf(*clip);
         return std::abs(speed) < AS_GOOD_AS_ZERO ? clip->Length() : clip->Length() / speed;
+    }
+    return 1;
+}
+
+// Only the state's own parameter counts: the pace that a swing was given has no part in how long a rise or a break
+// takes.
+float EnemyView::PaceOf(const Clip& clip) const {
+    const AnimatorController& controller = *Animator->Controller();
+    for (const auto& state : controller.States) {
+        if (state.Motion != &clip) continue;
+        if (state.SpeedParameter < 0) return state.Speed;
+        return state.Speed * Animator->GetFloat(controller.Parameters[state.SpeedParameter].Name);
     }
     return 1;
 }

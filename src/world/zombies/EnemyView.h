@@ -4,8 +4,9 @@
 #include "core/TweenAnimationManager.h"
 
 namespace engine {
+class Clip;
 struct AnimatorController;
-}
+} // namespace engine
 
 namespace game {
 
@@ -36,7 +37,8 @@ public:
     void PlaySmashAnimation();
     void SetNewAnimatorController(const AnimatorController& controller);
 
-    /// Seconds of the first clip whose name contains this one, under all speed parameters together; 1 without one.
+    /// Seconds that the first clip whose name contains this one takes, at the pace of the state that plays it; 1
+    /// without one.
     float GetAnimationLength(std::string_view animationName) const;
     /// Sets the parameter of that name so that its animation takes `animationTime` seconds.
     void SetAnimationSpeedMultiplier(std::string_view animationName, float animationTime);
@@ -46,6 +48,9 @@ public:
     static void CameraShake(float strength);
 
 private:
+    /// That of the first state that plays the clip, by its own speed parameter if it has one.
+    float PaceOf(const engine::Clip& clip) const;
+
     Color _damageColor;
 };
 
