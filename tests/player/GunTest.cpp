@@ -243,28 +243,54 @@ TEST_F(GunTest, AGunThatWasNeverLoadedLoadsAndFires) {
     EXPECT_EQ(TextOf("AmmoCount"), "2/0");
 }
 
-TEST_F(GunTest, ARoundOfTheOldTypeThatComesBackRenewsThePoolAndThatShotIsLost) {
-    StartWithPistol({.accuracy = 100, .ammo = 1});
+TEST_F(GunTest, ARoundInFlightGoesBackOnlyToThePoolThatItCameFrom) {
+    Wear("GuardVest");
+    CarryGun("GuardPistol", "PistolBall", 9, 0);
+    CarryGun("RiotShotgun", "Buckshot", 5, 0, 1);
+    StartGame();
     const auto flying = [] { return Scenes::FindAll<BulletModel>(); };
-    Weapons().AttackHandler();
-    Step();
-    ASSERT_EQ(flying().size(), 1);
-    const Ref<BulletModel> old = flying().front();
-    Weapon().SetAmmoInClip(Weapon().BulletTypes[1], 5);
-    Weapons().InitializeWeapon(Weapon()).Forget();
-    old->Deactivate();
-
+    const auto loadHollow = [] { Weapon().SetAmmoInClip(Weapon().BulletTypes[1], 5); };
     const struct {
-        std::size_t flying;
-        int clip;
-    } shots[] = {{1, 4}, {0, 3}, {1, 2}};
-    for (const auto& shot : shots) {
+        const char* change;
+        std::function<void()> make;
+        std::string type;
+        std::size_t pellets;
+    } changes[] = {
+        {"none", [] {}, "PistolBall", 1},
+        {"other rounds", loadHollow, "PistolHollow", 1},
+        {"other rounds, taken up anew",
+         [&] {
+             loadHollow();
+             Weapons().InitializeWeapon(Weapon()).Forget();
+         },
+         "PistolHollow", 1},
+        {"another gun",
+         [this] {
+             Tap("QuickWeapon1");
+             Wait(0.6f);
+         },
+         "Buckshot", 6},
+    };
+    for (const auto& c : changes) {
         Weapons().AttackHandler();
         Step();
-        EXPECT_EQ(flying().size(), shot.flying) << &shot - shots;
-        EXPECT_EQ(Clip(), shot.clip) << &shot - shots;
+        ASSERT_EQ(flying().size(), 1) << c.change;
+        // It stays in the air until it is told to land.
+        const Ref<BulletModel> round = flying().front();
+        round->GetObject().Get<Collider>()->SetEnabled(false);
+        c.make();
+        round->Deactivate();
+        Step();
+
+        const int clip = Clip();
+        Weapons().AttackHandler();
+        Step();
+        EXPECT_EQ(Clip(), clip - 1) << c.change;
+        ASSERT_EQ(flying().size(), c.pellets) << c.change;
+        for (const auto& bullet : flying()) EXPECT_EQ(bullet->Stats->Name, c.type) << c.change;
+        EXPECT_EQ(bool(round), std::string(c.change) == "none") << c.change << ": the round that landed was let go";
+        for (const auto& bullet : flying()) bullet->Deactivate();
     }
-    EXPECT_EQ(flying().front()->Stats->Name, "PistolHollow");
 }
 
 TEST_F(GunTest, AShellRisesAndItsBurstHarmsAllAroundTheHeroToo) {

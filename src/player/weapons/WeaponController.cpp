@@ -91,7 +91,6 @@ Task<> WeaponController::InitializeWeapon(Ref<BaseItem> item) {
     UpdateStrikesFill(*Weapon);
     if (Weapon->IsRanged()) {
         Weapon->ActionPoint->SetLocalPosition(Weapon->ActionPointPosition);
-        if (_bulletPool) _bulletPool->Clear(false);
         InitializePool(PoolSize());
     } else {
         _meeleWeaponCollizionZone = _player->GetObject().GetInChildren<MeeleWeaponCollizionZone>();

@@ -67,7 +67,8 @@ public:
     void Initialize(InventoryPresenter& inventory);
     /// Takes the item in hand; anything but a weapon empties the hands.
     Task<> InitializeWeapon(Ref<BaseItem> item);
-    /// Makes a new pool of the loaded ammunition; none while the weapon has no bullet type.
+    /// Makes a new pool of the loaded ammunition; none while the weapon has no bullet type. Rounds of the old pool that
+    /// are still in flight are let go when they land.
     void InitializePool(int preloadCount);
     /// Destroys every pooled bullet, flying ones too, and makes a pool for the weapon in hand, if there is one.
     void RebuildPool();
@@ -151,7 +152,10 @@ private:
     Ref<Object> _poolParent;
     Sound _endReloadSound;
     Ref<PlayerStatsView> _playerStatsView;
-    std::unique_ptr<PoolBase<Ref<BulletModel>>> _bulletPool;
+    /// Each round in flight holds its own pool weakly, and goes back to it only while it is still this one.
+    std::shared_ptr<PoolBase<Ref<BulletModel>>> _bulletPool;
+    /// The ammunition that the pool makes.
+    Ref<BulletModel> _pooledBullet;
     CancelSource _reloadSource;
     CancelSource _attackSource;
     bool _isHolding = false;
