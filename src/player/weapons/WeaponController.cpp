@@ -46,8 +46,8 @@ void WeaponController::Inject(Container& container) {
 void WeaponController::Awake() {
     auto& fireControl = *_currentSlot->SlotButton;
     fireControl.OnPress.Subscribe(*this, &WeaponController::PressFire);
-    fireControl.OnRelease.Subscribe(*this, [this] { _isHolding = false; });
-    fireControl.OnExit.Subscribe(*this, [this] { _isHolding = false; });
+    fireControl.OnRelease.Subscribe(*this, &WeaponController::LiftFire);
+    fireControl.OnExit.Subscribe(*this, &WeaponController::LiftFire);
 }
 
 void WeaponController::OnDestroy() {
@@ -92,6 +92,7 @@ Task<> WeaponController::InitializeWeapon(Ref<BaseItem> item) {
     if (Weapon->IsRanged()) {
         Weapon->ActionPoint->SetLocalPosition(Weapon->ActionPointPosition);
         InitializePool(PoolSize());
+        FireForFingerOnControl();
     } else {
         _meeleWeaponCollizionZone = _player->GetObject().GetInChildren<MeeleWeaponCollizionZone>();
         if (!_meeleWeaponCollizionZone) co_return;
@@ -114,6 +115,7 @@ bool WeaponController::FireControlWorks() const {
 }
 
 void WeaponController::PressFire() {
+    _fingerOnFire = true;
     if (!FireControlWorks()) return;
     if (Weapon->IsBroken()) {
         ChangeFireButtonColor();
@@ -131,6 +133,17 @@ void WeaponController::PressFire() {
         ReloadByButton = false;
         StartReload(0, 0).Forget();
     }
+}
+
+void WeaponController::LiftFire() {
+    _fingerOnFire = _isHolding = false;
+}
+
+void WeaponController::FireForFingerOnControl() {
+    if (!_fingerOnFire || !FireControlWorks() || !CanFire()) return;
+    _isHolding = true;
+    UpdateWeaponAttackSpeed();
+    StartShooting().Forget();
 }
 
 void WeaponController::AttackHandler() {

@@ -100,7 +100,10 @@ private:
     void OnDestroy() override;
 
     void PressFire();
+    void LiftFire();
     bool FireControlWorks() const;
+    /// A finger that has stayed on the fire control fires the gun that has come into the hand.
+    void FireForFingerOnControl();
     void SetAttackSeconds(float seconds);
     void CountStrike();
     bool HoldsGun() const;
@@ -159,6 +162,8 @@ private:
     CancelSource _reloadSource;
     CancelSource _attackSource;
     bool _isHolding = false;
+    /// A finger is down on the fire control. Unlike `_isHolding`, a reload or a broken weapon does not lift it.
+    bool _fingerOnFire = false;
     bool _isShooting = false;
     bool _isAnimatingAttack = false;
     double _lastClickTime = 0;
