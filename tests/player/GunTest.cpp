@@ -194,6 +194,26 @@ TEST_F(GunTest, ARoundByRoundReloadGivesWayToTheTrigger) {
     EXPECT_FALSE(Weapon().IsReloading);
 }
 
+TEST_F(GunTest, ATapDuringARoundByRoundReloadFiresTheRoundThatIsInOrLetsTheReloadGoOn) {
+    StartWithPistol({.accuracy = 100, .reload_speed = 4, .ammo = 8}, 0, 200);
+    Weapon().UseFullClipReload = false;
+    const auto rounds = [] { return Clip() + Inventory().GetEquipedBulletCount(Weapon().EquipedBullet); };
+    // A round goes in every half second; a tap of a tenth comes so long after the reload began.
+    for (const float after : {0.1f, 0.55f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}) {
+        Weapon().SetAmmoInClip(0);
+        Tap("Reload");
+        Wait(after);
+        const int before = rounds();
+        const bool fires = Clip() > 0;
+        Hold("Fire", 0.1f);
+        Wait(0.5f);
+        EXPECT_EQ(rounds(), before - fires) << after;
+        EXPECT_TRUE(Weapon().IsReloading) << after;
+        ASSERT_TRUE(WaitUntil([] { return !Weapon().IsReloading; }, 6)) << after;
+        EXPECT_EQ(Clip(), 8) << after;
+    }
+}
+
 TEST_F(GunTest, APressThatCameTooLateForOneReloadDoesNotBreakOffTheNext) {
     StartWithPistol({.reload_speed = 2, .ammo = 4}, 0, 1);
     Weapon().UseFullClipReload = false;

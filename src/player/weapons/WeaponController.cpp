@@ -124,7 +124,14 @@ void WeaponController::PressFire() {
     } else if (!Weapon->EquipedBullet) {
         return;
     } else if (Weapon->IsReloading) {
-        if (!Weapon->UseFullClipReload) _isHolding = _wantToShoot = true;
+        if (Weapon->UseFullClipReload) return;
+        _isHolding = _wantToShoot = true;
+        // The reload looks for the press only between shells, and a short tap would be gone by then.
+        if (Weapon->CanShoot()) {
+            _wantToShoot = false;
+            SafelyCancelReload();
+            InterruptReloadAndShoot();
+        }
     } else if (Weapon->CanShoot()) {
         _isHolding = true;
         UpdateWeaponAttackSpeed();
@@ -136,7 +143,8 @@ void WeaponController::PressFire() {
 }
 
 void WeaponController::LiftFire() {
-    _fingerOnFire = _isHolding = false;
+    // A press on a reload that had no shell in yet is not served after the finger has gone.
+    _fingerOnFire = _isHolding = _wantToShoot = false;
 }
 
 void WeaponController::FireForFingerOnControl() {

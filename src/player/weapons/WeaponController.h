@@ -168,7 +168,7 @@ private:
     bool _isAnimatingAttack = false;
     double _lastClickTime = 0;
     double _lastShotTime = 0;
-    /// The fire control was pressed during a round-by-round reload.
+    /// The fire control was pressed during a round-by-round reload, and is still held.
     bool _wantToShoot = false;
 
     float _attackCooldown = 0.5f;
