@@ -263,6 +263,59 @@ TEST_F(GunTest, AGunThatWasNeverLoadedLoadsAndFires) {
     EXPECT_EQ(TextOf("AmmoCount"), "2/0");
 }
 
+TEST_F(GunTest, AThrowHoldsTheTriggerBackForAsLongAsTheFingerStays) {
+    CarryStack("FragGrenade", 3);
+    StartWithPistol({.accuracy = 100, .tiredness = 50, .ammo = 40});
+    Display().TirednessReducePower = 0;
+    const auto spent = [] { return 40 - Clip(); };
+    // Each shot costs two points of the gauge.
+    const auto paid = [] { return Display().GetCurrentTiredness() / 2; };
+    const auto waitOutThrow = [this, &spent, &paid] {
+        const int before = spent();
+        for (Step(); Weapons().View->IsThrowing(); Step()) {
+            ASSERT_EQ(spent(), before) << "a shot in the throw";
+            ASSERT_FLOAT_EQ(paid(), float(before)) << "tiredness for no shot";
+        }
+        Wait(0.3f);
+    };
+    const auto reset = [this] {
+        Wait(2);
+        Weapon().SetAmmoInClip(40);
+        Display().UpdateTiredness(-100);
+    };
+
+    // A tap in the throw is not served after it.
+    reset();
+    Tap("QuickGrenade");
+    Wait(0.2f);
+    Tap("Fire");
+    waitOutThrow();
+    Wait(1);
+    EXPECT_EQ(spent(), 0);
+    EXPECT_EQ(paid(), 0);
+
+    // A finger put down in the throw and kept fires when the hands are free.
+    reset();
+    Tap("QuickGrenade");
+    Wait(0.2f);
+    Press("Fire");
+    waitOutThrow();
+    Release("Fire");
+    EXPECT_EQ(spent(), 1);
+    EXPECT_FLOAT_EQ(paid(), 1);
+
+    // So does one kept on Fire from before the throw.
+    reset();
+    Press("Fire");
+    Wait(0.1f);
+    ASSERT_EQ(spent(), 1);
+    Tap("QuickGrenade");
+    waitOutThrow();
+    Release("Fire");
+    EXPECT_EQ(spent(), 2);
+    EXPECT_FLOAT_EQ(paid(), 2);
+}
+
 TEST_F(GunTest, ARoundInFlightGoesBackOnlyToThePoolThatItCameFrom) {
     Wear("GuardVest");
     CarryGun("GuardPistol", "PistolBall", 9, 0);

@@ -117,7 +117,9 @@ bool WeaponController::FireControlWorks() const {
 void WeaponController::PressFire() {
     _fingerOnFire = true;
     if (!FireControlWorks()) return;
-    if (Weapon->IsBroken()) {
+    if (View->IsThrowing()) {
+        PressAfterThrow().Forget();
+    } else if (Weapon->IsBroken()) {
         ChangeFireButtonColor();
     } else if (!Weapon->IsRanged()) {
         TriggerAttack().Forget();
@@ -142,6 +144,14 @@ void WeaponController::PressFire() {
     }
 }
 
+Task<> WeaponController::PressAfterThrow() {
+    if (_pressWaitsForThrow) co_return;
+    _pressWaitsForThrow = true;
+    const Finally done([this] { _pressWaitsForThrow = false; });
+    while (View->IsThrowing() && _fingerOnFire) co_await NextFrame(DestroyToken());
+    if (_fingerOnFire) PressFire();
+}
+
 void WeaponController::LiftFire() {
     // A press on a reload that had no shell in yet is not served after the finger has gone.
     _fingerOnFire = _isHolding = _wantToShoot = false;
@@ -149,6 +159,10 @@ void WeaponController::LiftFire() {
 
 void WeaponController::FireForFingerOnControl() {
     if (!_fingerOnFire || !FireControlWorks() || !CanFire()) return;
+    if (View->IsThrowing()) {
+        PressAfterThrow().Forget();
+        return;
+    }
     _isHolding = true;
     UpdateWeaponAttackSpeed();
     StartShooting().Forget();

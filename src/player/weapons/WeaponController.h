@@ -100,6 +100,9 @@ private:
     void OnDestroy() override;
 
     void PressFire();
+    /// A press that comes while the hands throw a grenade is made again when they are free, if the finger is still
+    /// there.
+    Task<> PressAfterThrow();
     void LiftFire();
     bool FireControlWorks() const;
     /// A finger that has stayed on the fire control fires the gun that has come into the hand.
@@ -164,6 +167,7 @@ private:
     bool _isHolding = false;
     /// A finger is down on the fire control. Unlike `_isHolding`, a reload or a broken weapon does not lift it.
     bool _fingerOnFire = false;
+    bool _pressWaitsForThrow = false;
     bool _isShooting = false;
     bool _isAnimatingAttack = false;
     double _lastClickTime = 0;

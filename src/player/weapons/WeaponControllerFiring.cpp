@@ -69,6 +69,12 @@ Task<> WeaponController::DoShooting() {
     // rate.
     float lateness = 0;
     while (_isHolding && Weapon == weapon && CanFire()) {
+        // No shot and no tiredness while the hands throw a grenade; a finger that stays fires when they are free.
+        if (View->IsThrowing()) {
+            co_await NextFrame(_attackSource.Token());
+            lateness = 0;
+            continue;
+        }
         if (weapon->IsBroken()) {
             ChangeFireButtonColor();
             _isHolding = false;
@@ -81,7 +87,8 @@ Task<> WeaponController::DoShooting() {
         lateness = std::clamp(float(Time::Now() - due), 0.0f, interval / 2);
     }
     _isAnimatingAttack = false;
-    PlayerModel->ResumeMove(false);
+    // The throw lets him walk when it is over.
+    if (!View->IsThrowing()) PlayerModel->ResumeMove(false);
     if (weapon->LockOuterSlots) LockOuterSlots(false, false);
 }
 
