@@ -39,7 +39,8 @@ void InventoryPresenter::SubscribeOuterInventoryEvents() {
         onClick.Clear();
         if (slot->Id == 0 && slot->Item) {
             const auto weapon = slot->Item.As<WeaponItem>();
-            _weaponController->InitializeWeapon(weapon).Forget();
+            // A weapon placed in another slot leaves the one in the hand as it was, in the middle of its reload too.
+            if (!weapon || weapon != _weaponController->Weapon) _weaponController->InitializeWeapon(weapon).Forget();
             if (weapon) continue;
         }
         if (const auto consumable = slot.As<PMIOuterSlot>())

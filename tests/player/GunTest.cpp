@@ -194,6 +194,26 @@ TEST_F(GunTest, ARoundByRoundReloadGivesWayToTheTrigger) {
     EXPECT_FALSE(Weapon().IsReloading);
 }
 
+TEST_F(GunTest, ATapDuringARoundByRoundReloadFiresTheRoundThatIsInOrLetsTheReloadGoOn) {
+    StartWithPistol({.accuracy = 100, .reload_speed = 4, .ammo = 8}, 0, 200);
+    Weapon().UseFullClipReload = false;
+    const auto rounds = [] { return Clip() + Inventory().GetEquipedBulletCount(Weapon().EquipedBullet); };
+    // A round goes in every half second; a tap of a tenth comes so long after the reload began.
+    for (const float after : {0.1f, 0.55f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}) {
+        Weapon().SetAmmoInClip(0);
+        Tap("Reload");
+        Wait(after);
+        const int before = rounds();
+        const bool fires = Clip() > 0;
+        Hold("Fire", 0.1f);
+        Wait(0.5f);
+        EXPECT_EQ(rounds(), before - fires) << after;
+        EXPECT_TRUE(Weapon().IsReloading) << after;
+        ASSERT_TRUE(WaitUntil([] { return !Weapon().IsReloading; }, 6)) << after;
+        EXPECT_EQ(Clip(), 8) << after;
+    }
+}
+
 TEST_F(GunTest, APressThatCameTooLateForOneReloadDoesNotBreakOffTheNext) {
     StartWithPistol({.reload_speed = 2, .ammo = 4}, 0, 1);
     Weapon().UseFullClipReload = false;
@@ -243,28 +263,107 @@ TEST_F(GunTest, AGunThatWasNeverLoadedLoadsAndFires) {
     EXPECT_EQ(TextOf("AmmoCount"), "2/0");
 }
 
-TEST_F(GunTest, ARoundOfTheOldTypeThatComesBackRenewsThePoolAndThatShotIsLost) {
-    StartWithPistol({.accuracy = 100, .ammo = 1});
-    const auto flying = [] { return Scenes::FindAll<BulletModel>(); };
-    Weapons().AttackHandler();
-    Step();
-    ASSERT_EQ(flying().size(), 1);
-    const Ref<BulletModel> old = flying().front();
-    Weapon().SetAmmoInClip(Weapon().BulletTypes[1], 5);
-    Weapons().InitializeWeapon(Weapon()).Forget();
-    old->Deactivate();
+TEST_F(GunTest, AThrowHoldsTheTriggerBackForAsLongAsTheFingerStays) {
+    CarryStack("FragGrenade", 3);
+    StartWithPistol({.accuracy = 100, .tiredness = 50, .ammo = 40});
+    Display().TirednessReducePower = 0;
+    const auto spent = [] { return 40 - Clip(); };
+    // Each shot costs two points of the gauge.
+    const auto paid = [] { return Display().GetCurrentTiredness() / 2; };
+    const auto waitOutThrow = [this, &spent, &paid] {
+        const int before = spent();
+        for (Step(); Weapons().View->IsThrowing(); Step()) {
+            ASSERT_EQ(spent(), before) << "a shot in the throw";
+            ASSERT_FLOAT_EQ(paid(), float(before)) << "tiredness for no shot";
+        }
+        Wait(0.3f);
+    };
+    const auto reset = [this] {
+        Wait(2);
+        Weapon().SetAmmoInClip(40);
+        Display().UpdateTiredness(-100);
+    };
 
+    // A tap in the throw is not served after it.
+    reset();
+    Tap("QuickGrenade");
+    Wait(0.2f);
+    Tap("Fire");
+    waitOutThrow();
+    Wait(1);
+    EXPECT_EQ(spent(), 0);
+    EXPECT_EQ(paid(), 0);
+
+    // A finger put down in the throw and kept fires when the hands are free.
+    reset();
+    Tap("QuickGrenade");
+    Wait(0.2f);
+    Press("Fire");
+    waitOutThrow();
+    Release("Fire");
+    EXPECT_EQ(spent(), 1);
+    EXPECT_FLOAT_EQ(paid(), 1);
+
+    // So does one kept on Fire from before the throw.
+    reset();
+    Press("Fire");
+    Wait(0.1f);
+    ASSERT_EQ(spent(), 1);
+    Tap("QuickGrenade");
+    waitOutThrow();
+    Release("Fire");
+    EXPECT_EQ(spent(), 2);
+    EXPECT_FLOAT_EQ(paid(), 2);
+}
+
+TEST_F(GunTest, ARoundInFlightGoesBackOnlyToThePoolThatItCameFrom) {
+    Wear("GuardVest");
+    CarryGun("GuardPistol", "PistolBall", 9, 0);
+    CarryGun("RiotShotgun", "Buckshot", 5, 0, 1);
+    StartGame();
+    const auto flying = [] { return Scenes::FindAll<BulletModel>(); };
+    const auto loadHollow = [] { Weapon().SetAmmoInClip(Weapon().BulletTypes[1], 5); };
     const struct {
-        std::size_t flying;
-        int clip;
-    } shots[] = {{1, 4}, {0, 3}, {1, 2}};
-    for (const auto& shot : shots) {
+        const char* change;
+        std::function<void()> make;
+        std::string type;
+        std::size_t pellets;
+    } changes[] = {
+        {"none", [] {}, "PistolBall", 1},
+        {"other rounds", loadHollow, "PistolHollow", 1},
+        {"other rounds, taken up anew",
+         [&] {
+             loadHollow();
+             Weapons().InitializeWeapon(Weapon()).Forget();
+         },
+         "PistolHollow", 1},
+        {"another gun",
+         [this] {
+             Tap("QuickWeapon1");
+             Wait(0.6f);
+         },
+         "Buckshot", 6},
+    };
+    for (const auto& c : changes) {
         Weapons().AttackHandler();
         Step();
-        EXPECT_EQ(flying().size(), shot.flying) << &shot - shots;
-        EXPECT_EQ(Clip(), shot.clip) << &shot - shots;
+        ASSERT_EQ(flying().size(), 1) << c.change;
+        // It stays in the air until it is told to land.
+        const Ref<BulletModel> round = flying().front();
+        round->GetObject().Get<Collider>()->SetEnabled(false);
+        c.make();
+        round->Deactivate();
+        Step();
+
+        const int clip = Clip();
+        Weapons().AttackHandler();
+        Step();
+        EXPECT_EQ(Clip(), clip - 1) << c.change;
+        ASSERT_EQ(flying().size(), c.pellets) << c.change;
+        for (const auto& bullet : flying()) EXPECT_EQ(bullet->Stats->Name, c.type) << c.change;
+        EXPECT_EQ(bool(round), std::string(c.change) == "none") << c.change << ": the round that landed was let go";
+        for (const auto& bullet : flying()) bullet->Deactivate();
     }
-    EXPECT_EQ(flying().front()->Stats->Name, "PistolHollow");
 }
 
 TEST_F(GunTest, AShellRisesAndItsBurstHarmsAllAroundTheHeroToo) {

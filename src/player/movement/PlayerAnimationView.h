@@ -21,6 +21,8 @@ public:
     Vec2 Direction{1, 0};
 
     void UpdateAnimationState(int weaponID);
+    /// The hands are busy with a grenade.
+    bool IsThrowing() const { return Animator->GetInteger("WeaponID") == THROWING; }
     /// Makes an attack last `shootSpeed` seconds.
     void UpdateAttackSpeedAnimation(float shootSpeed, float baseAttackSpeed, bool isRanged);
     void SetMovementSpeed(int speed);

@@ -46,8 +46,8 @@ void WeaponController::Inject(Container& container) {
 void WeaponController::Awake() {
     auto& fireControl = *_currentSlot->SlotButton;
     fireControl.OnPress.Subscribe(*this, &WeaponController::PressFire);
-    fireControl.OnRelease.Subscribe(*this, [this] { _isHolding = false; });
-    fireControl.OnExit.Subscribe(*this, [this] { _isHolding = false; });
+    fireControl.OnRelease.Subscribe(*this, &WeaponController::LiftFire);
+    fireControl.OnExit.Subscribe(*this, &WeaponController::LiftFire);
 }
 
 void WeaponController::OnDestroy() {
@@ -91,8 +91,8 @@ Task<> WeaponController::InitializeWeapon(Ref<BaseItem> item) {
     UpdateStrikesFill(*Weapon);
     if (Weapon->IsRanged()) {
         Weapon->ActionPoint->SetLocalPosition(Weapon->ActionPointPosition);
-        if (_bulletPool) _bulletPool->Clear(false);
         InitializePool(PoolSize());
+        FireForFingerOnControl();
     } else {
         _meeleWeaponCollizionZone = _player->GetObject().GetInChildren<MeeleWeaponCollizionZone>();
         if (!_meeleWeaponCollizionZone) co_return;
@@ -115,15 +115,25 @@ bool WeaponController::FireControlWorks() const {
 }
 
 void WeaponController::PressFire() {
+    _fingerOnFire = true;
     if (!FireControlWorks()) return;
-    if (Weapon->IsBroken()) {
+    if (View->IsThrowing()) {
+        PressAfterThrow().Forget();
+    } else if (Weapon->IsBroken()) {
         ChangeFireButtonColor();
     } else if (!Weapon->IsRanged()) {
         TriggerAttack().Forget();
     } else if (!Weapon->EquipedBullet) {
         return;
     } else if (Weapon->IsReloading) {
-        if (!Weapon->UseFullClipReload) _isHolding = _wantToShoot = true;
+        if (Weapon->UseFullClipReload) return;
+        _isHolding = _wantToShoot = true;
+        // The reload looks for the press only between shells, and a short tap would be gone by then.
+        if (Weapon->CanShoot()) {
+            _wantToShoot = false;
+            SafelyCancelReload();
+            InterruptReloadAndShoot();
+        }
     } else if (Weapon->CanShoot()) {
         _isHolding = true;
         UpdateWeaponAttackSpeed();
@@ -132,6 +142,30 @@ void WeaponController::PressFire() {
         ReloadByButton = false;
         StartReload(0, 0).Forget();
     }
+}
+
+Task<> WeaponController::PressAfterThrow() {
+    if (_pressWaitsForThrow) co_return;
+    _pressWaitsForThrow = true;
+    const Finally done([this] { _pressWaitsForThrow = false; });
+    while (View->IsThrowing() && _fingerOnFire) co_await NextFrame(DestroyToken());
+    if (_fingerOnFire) PressFire();
+}
+
+void WeaponController::LiftFire() {
+    // A press on a reload that had no shell in yet is not served after the finger has gone.
+    _fingerOnFire = _isHolding = _wantToShoot = false;
+}
+
+void WeaponController::FireForFingerOnControl() {
+    if (!_fingerOnFire || !FireControlWorks() || !CanFire()) return;
+    if (View->IsThrowing()) {
+        PressAfterThrow().Forget();
+        return;
+    }
+    _isHolding = true;
+    UpdateWeaponAttackSpeed();
+    StartShooting().Forget();
 }
 
 void WeaponController::AttackHandler() {

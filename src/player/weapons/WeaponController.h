@@ -71,7 +71,8 @@ public:
     void Initialize(InventoryPresenter& inventory);
     /// Takes the item in hand; anything but a weapon empties the hands.
     Task<> InitializeWeapon(Ref<BaseItem> item);
-    /// Makes a new pool of the loaded ammunition; none while the weapon has no bullet type.
+    /// Makes a new pool of the loaded ammunition; none while the weapon has no bullet type. Rounds of the old pool that
+    /// are still in flight are let go when they land.
     void InitializePool(int preloadCount);
     /// Destroys every pooled bullet, flying ones too, and makes a pool for the weapon in hand, if there is one.
     void RebuildPool();
@@ -103,7 +104,13 @@ private:
     void OnDestroy() override;
 
     void PressFire();
+    /// A press that comes while the hands throw a grenade is made again when they are free, if the finger is still
+    /// there.
+    Task<> PressAfterThrow();
+    void LiftFire();
     bool FireControlWorks() const;
+    /// A finger that has stayed on the fire control fires the gun that has come into the hand.
+    void FireForFingerOnControl();
     void SetAttackSeconds(float seconds);
     void CountStrike();
     bool HoldsGun() const;
@@ -156,15 +163,21 @@ private:
     Ref<Object> _poolParent;
     Sound _endReloadSound;
     Ref<PlayerStatsView> _playerStatsView;
-    std::unique_ptr<PoolBase<Ref<BulletModel>>> _bulletPool;
+    /// Each round in flight holds its own pool weakly, and goes back to it only while it is still this one.
+    std::shared_ptr<PoolBase<Ref<BulletModel>>> _bulletPool;
+    /// The ammunition that the pool makes.
+    Ref<BulletModel> _pooledBullet;
     CancelSource _reloadSource;
     CancelSource _attackSource;
     bool _isHolding = false;
+    /// A finger is down on the fire control. Unlike `_isHolding`, a reload or a broken weapon does not lift it.
+    bool _fingerOnFire = false;
+    bool _pressWaitsForThrow = false;
     bool _isShooting = false;
     bool _isAnimatingAttack = false;
     double _lastClickTime = 0;
     double _lastShotTime = 0;
-    /// The fire control was pressed during a round-by-round reload.
+    /// The fire control was pressed during a round-by-round reload, and is still held.
     bool _wantToShoot = false;
 
     float _attackCooldown = 0.5f;

@@ -30,10 +30,13 @@ int WeaponController::PoolSize() const {
 }
 
 void WeaponController::InitializePool(int preloadCount) {
+    if (_bulletPool) _bulletPool->Clear(false);
     _bulletPool.reset();
+    _pooledBullet = nullptr;
     if (!Weapon || !Weapon->EquipedBullet) return;
-    _bulletPool = std::make_unique<PoolBase<Ref<BulletModel>>>(
-        [this] { return Ref(Instantiate(*Weapon->EquipedBullet, {.parent = _poolParent, .active = false})); },
+    _pooledBullet = Weapon->EquipedBullet;
+    _bulletPool = std::make_shared<PoolBase<Ref<BulletModel>>>(
+        [this, bullet = _pooledBullet] { return Ref(Instantiate(*bullet, {.parent = _poolParent, .active = false})); },
         [](const Ref<BulletModel>& bullet) { bullet->GetObject().SetActive(true); },
         [](const Ref<BulletModel>& bullet) { bullet->GetObject().SetActive(false); }, Discard, preloadCount);
 }
@@ -66,6 +69,12 @@ Task<> WeaponController::DoShooting() {
     // rate.
     float lateness = 0;
     while (_isHolding && Weapon == weapon && CanFire()) {
+        // No shot and no tiredness while the hands throw a grenade; a finger that stays fires when they are free.
+        if (View->IsThrowing()) {
+            co_await NextFrame(_attackSource.Token());
+            lateness = 0;
+            continue;
+        }
         if (weapon->IsBroken()) {
             ChangeFireButtonColor();
             _isHolding = false;
@@ -78,7 +87,8 @@ Task<> WeaponController::DoShooting() {
         lateness = std::clamp(float(Time::Now() - due), 0.0f, interval / 2);
     }
     _isAnimatingAttack = false;
-    PlayerModel->ResumeMove(false);
+    // The throw lets him walk when it is over.
+    if (!View->IsThrowing()) PlayerModel->ResumeMove(false);
     if (weapon->LockOuterSlots) LockOuterSlots(false, false);
 }
 
@@ -96,7 +106,8 @@ void WeaponController::Shoot() {
     if (!weapon.CanShoot()) return;
     if (weapon.IsReloading) CancelReload();
     AttackAudioSource->PlayOneShot(weapon.AttackSound);
-    if (!_bulletPool) InitializePool(PoolSize());
+    // The ammunition may have been changed without the gun being taken up again.
+    if (!_bulletPool || _pooledBullet != weapon.EquipedBullet) InitializePool(PoolSize());
     for (int i = 0; i < weapon.AmmoSprayCount; ++i) ReleaseBullet();
     OnShot.Raise();
 
@@ -129,15 +140,11 @@ void WeaponController::ReleaseBullet() {
 
     const Ref<BulletModel> bullet = _bulletPool->Get();
     if (bullet->Trail) bullet->Trail->SetEnabled(false);
-    // It was still in flight when the ammunition was changed, and came back to the new pool.
-    if (bullet->Stats->Name != Weapon->EquipedBullet->Stats->Name) {
-        RebuildPool();
-        return;
-    }
     bullet->Initialize(*Weapon, direction, angle);
-    bullet->OnDeactivate.Subscribe(*this, [this, bullet] {
-        if (_bulletPool)
-            _bulletPool->Return(bullet);
+    // Another gun or ammunition may have come into the hand while it flew, with a pool of its own.
+    bullet->OnDeactivate.Subscribe(*this, [bullet, pool = std::weak_ptr(_bulletPool)] {
+        if (const auto home = pool.lock())
+            home->Return(bullet);
         else
             Discard(bullet);
     });
