@@ -35,7 +35,8 @@ TEST_F(ItemTest, UpgradesKeepTheWearAndStopAtTheLastLevel) {
 
     auto& reloaded = Make(THREE_LEVELS);
     EXPECT_EQ(reloaded.ItemLevel(), 3);
-    EXPECT_EQ(reloaded.CurrentDurability, 42);
+    // Saved in whole points, rounded up, so that only what is broken comes back at 0.
+    EXPECT_EQ(reloaded.CurrentDurability, 43);
     reloaded.RemoveDurability(100);
     EXPECT_EQ(Store::GetInt("RodItemDurability", -1), 0);
     reloaded.ResetDurability();

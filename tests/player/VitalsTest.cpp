@@ -49,6 +49,25 @@ TEST_F(VitalsTest, ArmorTakesItsShareAndBreaksAtZero) {
     Player().ReceiveDamage(0);
 }
 
+TEST_F(VitalsTest, AnArmorThatHoldsByASliverComesBackWholeAndBreaksAtItsNextHit) {
+    Wear("GuardVest");
+    StartGame();
+    SetArmor(1, 0.1f, 5);
+    Player().ReceiveDamage(46);
+    EXPECT_FLOAT_EQ(Inventory().GetEquipedArmor()->CurrentDurability, 0.4f);
+    EXPECT_EQ(TextOf("Armor"), "1/530");
+    EXPECT_EQ(Store::GetInt("GuardVestItemDurability"), 1);
+
+    StartGame();
+    auto& vest = *Inventory().GetEquipedArmor();
+    ASSERT_EQ(vest.Name, "GuardVest");
+    EXPECT_EQ(vest.CurrentDurability, 1);
+    SetArmor(1, 1, vest.CurrentDurability);
+    Player().ReceiveDamage(5);
+    Step(2);
+    EXPECT_TRUE(Inventory().GetEquipedArmor()->IsDefault());
+}
+
 TEST_F(VitalsTest, ACraftedArmorThatBreaksIsNoLongerCraftedAndGoesFromTheShop) {
     Wear("CrateArmor");
     SetKey("CrateArmorCrafted", "CrateArmor");

@@ -157,7 +157,8 @@ void ShopPresenter::UpgradeItem(Ref<BaseItem> shopItem) {
 
 void ShopPresenter::ApplyWeaponLevel(Ref<WeaponItem> weapon) {
     // One that was never used has none saved, and would come back with the new level's full durability.
-    SaveData::SaveInt(weapon->Name + SaveKeys::ITEM_DURABILITY, ToInt(weapon->CurrentDurability), true);
+    SaveData::SaveInt(weapon->Name + SaveKeys::ITEM_DURABILITY, BaseItem::WholeDurability(weapon->CurrentDurability),
+                      true);
     // The hand's pace is the held weapon's; a spare one takes its new pace when it is drawn.
     WeaponController& hand = Inventory().GetWeaponController();
     if (hand.Weapon == weapon) hand.UpdateWeaponAttackSpeed();

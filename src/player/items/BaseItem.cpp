@@ -179,7 +179,11 @@ void BaseItem::RemoveDurability(float amount) {
 }
 
 void BaseItem::SaveDurability(bool saveImmediately) const {
-    SaveData::SaveInt(Name + SaveKeys::ITEM_DURABILITY, ToInt(CurrentDurability), saveImmediately);
+    SaveData::SaveInt(Name + SaveKeys::ITEM_DURABILITY, WholeDurability(CurrentDurability), saveImmediately);
+}
+
+int BaseItem::WholeDurability(float durability) {
+    return ToInt(std::ceil(durability));
 }
 
 Ref<const Level> BaseItem::GetLevelStats(int level) const {

@@ -101,6 +101,10 @@ public:
     int GetMaxLevel() const;
     void RemoveDurability(float amount);
     void CopyIDToClipboard() const;
+    /// The whole points that a durability is saved and shown as. Rounded up: 0 stands for broken, and what still
+    /// holds by a sliver would otherwise come back from a save broken, an armor worn at nothing or a gun that
+    /// will not fire.
+    static int WholeDurability(float durability);
 
 protected:
     BaseItem() = default;

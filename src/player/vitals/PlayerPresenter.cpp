@@ -64,9 +64,10 @@ void PlayerPresenter::SaveHealth() const {
 }
 
 void PlayerPresenter::UpdateArmorBarUI(float currentArmorDefense) {
-    View->UpdateArmorBar(std::trunc(currentArmorDefense), float(Inventory->Model->GetMaxArmorDefense()));
+    const int whole = BaseItem::WholeDurability(currentArmorDefense);
+    View->UpdateArmorBar(float(whole), float(Inventory->Model->GetMaxArmorDefense()));
     if (const auto armor = Inventory->GetEquipedArmor())
-        SaveData::SaveInt(armor->Name + SaveKeys::ITEM_DURABILITY, ToInt(currentArmorDefense), false);
+        SaveData::SaveInt(armor->Name + SaveKeys::ITEM_DURABILITY, whole, false);
 }
 
 void PlayerPresenter::CheckDeath() {

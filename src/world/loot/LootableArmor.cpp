@@ -40,7 +40,7 @@ Task<> LootableArmor::CollectAsync(Ref<ShopPresenter> presenter, int, CancelSour
     presenter->BuyItem(newArmor, true);
     presenter->EquipItem(newArmor, false);
     newArmor->CurrentDurability = CurrentDurability;
-    SaveData::SaveInt(newArmor->Name + SaveKeys::ITEM_DURABILITY, ToInt(CurrentDurability), true);
+    SaveData::SaveInt(newArmor->Name + SaveKeys::ITEM_DURABILITY, BaseItem::WholeDurability(CurrentDurability), true);
     presenter->Player->View->UpdateArmorBar(CurrentDurability, static_cast<float>(newArmor->ItemStats->defense));
 
     if (toDrop) {

@@ -38,7 +38,7 @@ std::string Describe(const Ref<BaseItem>& item, const InventoryPresenter& invent
     std::string text = fmt::format("{}: owned {}, level {}", item->Name, owned, item->ItemLevel());
     // Any other armor is new when it is next bought or made.
     if (weapon || owned || item == inventory.GetEquipedArmor())
-        text += fmt::format(", durability {}", ToInt(item->CurrentDurability));
+        text += fmt::format(", durability {}", BaseItem::WholeDurability(item->CurrentDurability));
     if (weapon && weapon->EquipedBulletCount > 0)
         text += fmt::format(", {} {}", weapon->EquipedBulletCount, weapon->EquipedBullet->Stats->Name);
     return text + "\n";
