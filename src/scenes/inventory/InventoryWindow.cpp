@@ -164,8 +164,10 @@ Text& WindowWallet(Object& inventory, Object& shop, Text& pieces) {
     auto& frame = WindowFrame(screen);
     const Wallet wallet = BuildWallet(
         frame, {.anchor = anchors::TOP_RIGHT, .size = {298, 56}, .margin = {0, 8, 88, 0}, .skin = skins::WELL});
-    Follow(screen, [frame = Ref(frame), inventory = Ref(inventory), shop = Ref(shop), pieces = Ref(pieces), wallet] {
+    Follow(screen, [frame = Ref(frame), inventory = Ref(inventory), shop = Ref(shop), pieces = Ref(pieces), wallet,
+                    row = wallet.Coins->GetObject().Parent()->Get<Widget>()] {
         frame->SetActive(inventory->ActiveSelf() || shop->ActiveSelf());
+        row->Place.margin.Right = WalletMargin();
         wallet.Pieces->SetText(pieces->GetText());
     });
     return *wallet.Coins;

@@ -15,6 +15,8 @@ constexpr float WIDEST_WINDOW = 1380;
 constexpr float WINDOW_MARGIN = 8;
 constexpr float WINDOW_PADDING = 18, WINDOW_TOP = 16, WINDOW_FOOT = 18;
 constexpr float HEADER_HEIGHT = 72;
+constexpr Vec2 CLOSE_SIZE{76, 60};
+constexpr float HEADER_GAP = 12;
 constexpr float SIDE_PANEL_WIDTH = 684;
 constexpr float SIDE_PANEL_HEADER = 62;
 /// A column of cards with its scroll bar.
@@ -31,7 +33,7 @@ private:
 };
 
 Button& CloseButton(Object& parent) {
-    auto& button = IconButton(parent, "Close", icons::CLOSE, {.size = {76, 60}, .skin = skins::BUTTON_RED});
+    auto& button = IconButton(parent, "Close", icons::CLOSE, {.size = CLOSE_SIZE, .skin = skins::BUTTON_RED});
     SoundOnClick(button, "ui/close");
     return button;
 }
@@ -71,12 +73,39 @@ Dialog FurnishDialog(Object& root, Object& window, float headerHeight) {
 
 } // namespace
 
+float WalletMargin() {
+    return CLOSE_SIZE.x + Growth(CLOSE_SIZE.x) + HEADER_GAP;
+}
+
 float ScreenWidth() {
     return engine::Screen::SafeArea().Size().x;
 }
 
+int TabColumns() {
+    // Where a fingertip is larger than a sixth of the height, the tabs take a second column, and share the height.
+    const float least = TouchArea::LeastLaidOutSide();
+    if (least <= 0) return 1;
+    const int rows = std::max(int((WindowBodyHeight() + TabGap()) / (least + TabGap())), 1);
+    return (SHOP_PAGES + rows - 1) / rows;
+}
+
+float TabGap() {
+    return ScreenLooksSmall() ? 2 : 6;
+}
+
+Vec2 TabSize() {
+    const int columns = TabColumns(), rows = (SHOP_PAGES + columns - 1) / columns;
+    const float height = (WindowBodyHeight() - TabGap() * float(rows - 1)) / float(rows);
+    return {columns == 1 ? TABS_WIDTH : TouchArea::LeastLaidOutSide(), height};
+}
+
+float TabsWidth() {
+    const int columns = TabColumns();
+    return float(columns) * (TabSize().x + TabGap()) - TabGap();
+}
+
 float ShelfWidth() {
-    return WindowWidth() - 2 * WINDOW_PADDING - TABS_WIDTH - 10;
+    return WindowWidth() - 2 * WINDOW_PADDING - TabsWidth() - 10;
 }
 
 float StatsWidth() {
@@ -106,7 +135,7 @@ Window OpenWindow(Object& backdrop, const std::string& title) {
     Grime(window, anchors::TOP_LEFT, 150);
     Grime(window, anchors::TOP_RIGHT, -130);
 
-    auto& header = Row(window, "Header", {.padding = {6, 0, 0, 0}, .gap = 12});
+    auto& header = Row(window, "Header", {.padding = {6, 0, 0, 0}, .gap = HEADER_GAP});
     HoldControls(header, HEADER_HEIGHT);
     Picture(header, "Hazard", "ui/hazard");
     Label(header, "Title", title, fonts::TITLE);
