@@ -87,11 +87,12 @@ void BuildVitals(Object& screen, PlayerUIContainer& widgets) {
 void BuildTiredness(Object& screen, PlayerUIContainer& widgets) {
     auto& plate = ui::Row(screen, "TirednessPlate",
                           {.anchor = TOP_RIGHT,
-                           .offset = {-120, 68},
+                           .offset = {-BackpackWidth(), 68},
                            .size = {290, 40},
                            .padding = {12, 4},
                            .gap = 8,
                            .skin = ui::skins::PANEL});
+    ui::Follow(plate, [widget = plate.Get<Widget>()] { widget->Place.offset.x = -BackpackWidth(); });
     ui::Picture(plate, "Icon", ui::icons::TIREDNESS, {.size = {30, 28}});
     ui::Label(plate, "Caption", "Tiredness", fonts::NOTE);
     auto& trough = ui::Box(plate, "Trough", {.size = {FILL, 22}, .padding = 2, .skin = ui::skins::BAR_BACK});

@@ -19,8 +19,8 @@ constexpr Vec2 CLOSE_SIZE{76, 60};
 constexpr float HEADER_GAP = 12;
 constexpr float SIDE_PANEL_WIDTH = 684;
 constexpr float SIDE_PANEL_HEADER = 62;
-/// A column of cards with its scroll bar.
-constexpr float NARROWEST_SHELF = 290;
+/// A column of cards with its scroll bar, wide enough for a recipe's description in three lines.
+constexpr float NARROWEST_SHELF = 340;
 
 class Chime final : public Component {
 public:
