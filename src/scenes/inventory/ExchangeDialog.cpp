@@ -49,11 +49,7 @@ ExchangeAmmoPanel& BuildExchangePanel(Object& parent) {
         TransferRow(column, "Leave", "From what you carry", "Put back", skins::BUTTON.Tinted(palette::UNEQUIP));
 
     Text& weight = WeightLabel(column, {.size = {FILL, 76}});
-    Follow(column, [column = column.Get<Widget>(), plate = weight.GetObject().Parent()->Get<Widget>()] {
-        const bool small = ScreenLooksSmall();
-        column->Arrangement.gap = small ? 6 : 10;
-        plate->Place.size.y = small ? 56 : 76;
-    });
+    Follow(column, [column = column.Get<Widget>()] { column->Arrangement.gap = ScreenLooksSmall() ? 6 : 10; });
 
     auto& panel = dialog.Root.Add<ExchangeAmmoPanel>(ExchangeAmmoPanel::Parts{.equipSlider = take.Choice,
                                                                               .unequipSlider = leave.Choice,

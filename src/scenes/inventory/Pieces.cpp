@@ -19,6 +19,8 @@ constexpr Vec2 CLOSE_SIZE{76, 60};
 constexpr float HEADER_GAP = 12;
 constexpr float SIDE_PANEL_WIDTH = 684;
 constexpr float SIDE_PANEL_HEADER = 62;
+/// The weight's plate where controls need more room: two lines of its text.
+constexpr float SMALL_PLATE = 56;
 /// A column of cards with its scroll bar, wide enough for a recipe's description in three lines.
 constexpr float NARROWEST_SHELF = 340;
 
@@ -173,12 +175,14 @@ Dialog OpenDialog(Object& parent, std::string name, Vec2 size, std::vector<float
             for (const float height : rows) growth += Growth(height);
             widget->Place.size.y = size.y + growth;
             widget->Place.offset.y = 44 - growth / 2;
-            // Where it would rise over the window's header, it takes the window's body instead, so that the backpack
-            // beside the wallet stays in view, and its rows are lower.
-            if (!ScreenLooksSmall() || widget->Place.size.y <= WindowBodyHeight()) return;
-            widget->Place.size.y = WindowBodyHeight();
-            const float foot = engine::Screen::SafeArea().Size().y / 2 - WindowMarginY() - WINDOW_FOOT;
-            widget->Place.offset.y = foot - widget->Place.size.y / 2;
+            // Where it would rise over the window's header, it keeps to the window's body instead, so that the
+            // wallet and the backpack beside it stay in view, and where it is higher its rows are lower.
+            if (!ScreenLooksSmall()) return;
+            const float body = WindowBodyHeight(),
+                        foot = engine::Screen::SafeArea().Size().y / 2 - WindowMarginY() - WINDOW_FOOT;
+            widget->Place.size.y = std::min(widget->Place.size.y, body);
+            const float half = widget->Place.size.y / 2;
+            widget->Place.offset.y = std::clamp(widget->Place.offset.y, foot - body + half, foot - half);
         });
     Grime(window, anchors::TOP_RIGHT, -110);
     return FurnishDialog(root, window, HEADER);
@@ -237,6 +241,11 @@ Text& WeightLabel(Object& parent, const Layout& layout) {
     well.justify = 0.5f;
     well.skin = skins::WELL;
     auto& plate = Row(parent, "Allowance", well);
+    // It holds no control, so it gives way to those around it that are larger on a screen that looks small.
+    if (const float height = layout.size.y; height > SMALL_PLATE)
+        Follow(plate, [widget = plate.Get<Widget>(), height] {
+            widget->Place.size.y = ScreenLooksSmall() ? SMALL_PLATE : height;
+        });
     Picture(plate, "Icon", icons::WEIGHT, {.size = {44, 44}});
     return Label(plate, "Weight", "Занято места\n0.0/0", fonts::Sized(fonts::BODY, 22));
 }
