@@ -67,8 +67,9 @@ timed_test(playtest.monkey 40 COMMAND playtest monkey --minutes 6)
 timed_test(playtest.crash 30 COMMAND playtest crash --kills 20)
 # A picture of the path of every shell that flies in an arc.
 timed_test(playtest.arcs 10 COMMAND playtest gallery gallery/arcs --only arcs)
-# The last three are phones held sideways, at 2 and 1 pixels to a CSS pixel: a small one, the smallest, and a long one.
-foreach(size 1600x720 1280x720 1024x768 667x375@2 640x360 740x360@2)
+# Then phones held sideways, at 2 and 1 pixels to a CSS pixel: a small one, a narrow one, a long one, a 4-inch one's
+# whole screen, and a long one whose browser keeps its bars in view.
+foreach(size 1600x720 1280x720 1024x768 667x375@2 640x360 740x360@2 568x320@2 740x300@2)
     timed_test(playtest.screens_${size} 40 COMMAND playtest gallery gallery/${size} --only screens --size ${size})
 endforeach()
 

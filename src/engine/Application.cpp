@@ -22,7 +22,8 @@ Application::Application(ApplicationSettings settings) : _settings(std::move(set
     try {
         AppState<Clock>().Wall = _settings.wallClock;
         Random::Seed(_settings.seed);
-        Screen::Resize(_settings.width, _settings.height, {0, 0}, {0, 0}, _settings.pixelsPerPoint);
+        Screen::Resize(_settings.width, _settings.height, {0, 0}, _settings.unsafeBottomRight,
+                       _settings.pixelsPerPoint);
         frame::OpenStore(_settings.savePath);
     } catch (...) {
         detail::DestroyAppState();

@@ -22,6 +22,8 @@ struct ApplicationSettings {
     int height = 720;
     /// Device pixels to a point, which is a CSS pixel on a page.
     float pixelsPerPoint = 1;
+    /// What a notch or rounded corners cover at the right and at the bottom, in device pixels.
+    Vec2 unsafeBottomRight{0, 0};
 };
 
 /// One run of the game, from start to quit. It needs no screen and no sound device: whoever owns it hands it time and

@@ -60,6 +60,9 @@ TEST_F(GameTest, TheGalleryFindsControlsThatAPanelDrawnOverThemCoversInPart) {
         auto& panel =
             ui::Panel(root, "Panel", {.anchor = anchors::BOTTOM_RIGHT, .offset = {-10, -10}, .size = {400, 640}});
         ui::BoxButton(panel, "Close", {.anchor = anchors::TOP_RIGHT, .offset = {-10, 10}, .size = {90, 90}});
+        // As the wallet, which touches pass through, but which hides a part of what it lies over.
+        ui::Box(ui::Screen("Purse", 3), "Wallet",
+                {.anchor = anchors::TOP_RIGHT, .offset = {-560, 60}, .size = {100, 40}, .skin = ui::skins::WELL});
         // Behind a shade, nothing is in play.
         modal = ui::Screen("Modal", 2);
         ui::Panel(ui::Backdrop(*modal, "Shade").GetObject(), "Dialog", {.size = {300, 300}});
@@ -67,7 +70,7 @@ TEST_F(GameTest, TheGalleryFindsControlsThatAPanelDrawnOverThemCoversInPart) {
     });
     playtest::Gallery open(*this, "");
     open.Inspect("open");
-    EXPECT_THAT(open.Crowded, ElementsAre(Key("Window/Close")));
+    EXPECT_THAT(open.Crowded, ElementsAre(Key("Window/Beside"), Key("Window/Close")));
     EXPECT_THAT(open.SmallTargets, testing::IsEmpty());
 
     modal->SetActive(true);

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { enterGame } from "./game.js";
+import { enterGame, walk } from "./game.js";
 import { newPhone } from "./phone.js";
 
 /** Half of the least square that a fingertip needs, in CSS pixels, less a little for rounding. */
@@ -28,5 +28,21 @@ test("on a phone 375 CSS pixels high, each control that a thumb plays answers ov
       assert.ok(answered, `${name} does not answer ${dx}, ${dy} CSS pixels from its middle`);
     }
   }
+  assert.deepEqual(phone.errors, []);
+});
+
+test("on a phone 300 CSS pixels high, with a notch below, a finger reaches every tab of the shop and its close", async (t) => {
+  const phone = await newPhone(t, { width: 740, height: 300, scale: 2 });
+  await enterGame(phone);
+  await phone.devTools.send("Emulation.setSafeAreaInsetsOverride", { insets: { bottom: 20 } });
+  await walk(phone, "WalkLeft", () => deadlift.touchPoint("OpenShop"));
+  await phone.tap("OpenShop");
+  for (const tab of ["CraftTab", "MedicineTab", "GrenadesTab", "ArmorTab", "AmmoTab", "WeaponsTab"]) {
+    await phone.tap(tab);
+    await phone.until((tab) => deadlift.shown(`${tab}/Open`), tab);
+  }
+  await phone.shot("shop-740x300");
+  await phone.tap("Shop/Close");
+  await phone.until(() => !deadlift.shown("Shop/Close"));
   assert.deepEqual(phone.errors, []);
 });

@@ -39,12 +39,15 @@ protected:
 };
 
 TEST_F(CameraTest, AtEitherEndOfEveryRoomTheHeroStandsClearOfTheControlsOnEveryScreen) {
-    // From 4:3 to 21:9, with a phone's pixels, and on both sides of where the quick bar's stacks move into its row.
-    const std::pair<int, int> screens[] = {{960, 720},  {1024, 768}, {1152, 720}, {667, 375},
-                                           {1400, 720}, {1440, 720}, {1600, 720}, {1680, 720}};
-    for (const auto& [width, height] : screens) {
+    // From 4:3 to 21:9, with a phone's pixels, and on both sides of where the quick bar's stacks move into its row;
+    // and the shortest phones, where they stand in two columns or in the row, at two pixels to a point.
+    const std::tuple<int, int, float> screens[] = {{960, 720, 1},  {1024, 768, 1}, {1152, 720, 1}, {667, 375, 1},
+                                                   {1400, 720, 1}, {1440, 720, 1}, {1600, 720, 1}, {1680, 720, 1},
+                                                   {1136, 640, 2}, {1480, 600, 2}};
+    for (const auto& [width, height, pixelsPerPoint] : screens) {
         Settings.width = width;
         Settings.height = height;
+        Settings.pixelsPerPoint = pixelsPerPoint;
         StartGame();
         const auto rooms = AllRooms();
         std::vector<std::string> faults;

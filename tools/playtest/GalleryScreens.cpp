@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "playtest/Gallery.h"
@@ -179,6 +180,13 @@ bool StopsTouches(const Widget& widget) {
                        [](const auto& g) { return g && g->IsEnabled() && g->BlocksTouches; });
 }
 
+/// Whether it is an opaque plate that hides what lies under it, as a wallet does, though touches pass through it.
+bool IsPlate(const Widget& widget) {
+    const auto image = widget.GetObject().Get<Image>();
+    return image && image->IsEnabled() && image->Mode == ImageMode::Stretch && image->Color.A >= 0.9f &&
+           !widget.Place.floating;
+}
+
 bool IsDrawn(const Widget& widget) {
     const auto& graphics = widget.GetParts().Graphics;
     return std::any_of(graphics.begin(), graphics.end(),
@@ -270,10 +278,11 @@ void Gallery::FindCovered(const std::string& picture) {
         const auto cover = std::find_if(nearer.begin(), nearer.end(), [&](const Ref<Widget>& over) {
             return !IsWithin(over->GetObject(), object) && CoversPartly(over->VisibleRect(), rect);
         });
-        if (isTarget && cover != nearer.end())
+        if (isTarget && cover != nearer.end()) {
             Crowded.emplace(object.Path(), fmt::format("{} lies partly under {} in {}", object.Name,
                                                        (*cover)->GetObject().Path(), picture));
-        if (StopsTouches(**widget)) nearer.push_back(*widget);
+        }
+        if (StopsTouches(**widget) || IsPlate(**widget)) nearer.push_back(*widget);
     }
 }
 

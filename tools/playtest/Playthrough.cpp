@@ -58,7 +58,8 @@ void Playthrough::Open() {
                                                                      .debug = Settings.debug,
                                                                      .width = Settings.width,
                                                                      .height = Settings.height,
-                                                                     .pixelsPerPoint = Settings.pixelsPerPoint});
+                                                                     .pixelsPerPoint = Settings.pixelsPerPoint,
+                                                                     .unsafeBottomRight = Settings.unsafeBottomRight});
     for (const auto& [key, value] : std::exchange(_keysToSet, {})) Write(key, value);
     ForgetSounds();
     AudioSource::OnAnyPlay().Subscribe([this](Sound sound) { _heard.insert(sound.Name()); });

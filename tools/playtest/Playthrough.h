@@ -23,6 +23,8 @@ struct PlaySettings {
     int width = 1600;
     int height = 720;
     float pixelsPerPoint = 1;
+    /// In pixels: what a notch covers at the right and the bottom.
+    Vec2 unsafeBottomRight{0, 0};
     float frameSeconds = 1.0f / 60;
     /// Empty: a throw-away save.
     std::string savePath;

@@ -257,7 +257,11 @@ bool Prepare(Words& words, Playthrough& game) {
     } else if (words.Take("screen")) {
         game.Settings.width = ToInt(words.Number());
         game.Settings.height = ToInt(words.Number());
-        game.Settings.pixelsPerPoint = words.AtEnd() ? 1 : words.Number();
+        bool notch = words.Take("notch");
+        game.Settings.pixelsPerPoint = notch || words.AtEnd() ? 1 : words.Number();
+        notch = notch || words.Take("notch");
+        const float right = notch ? words.Number() : 0;
+        game.Settings.unsafeBottomRight = {right, notch ? words.Number() : 0};
     } else if (words.Take("watch")) {
         WatchInvariants(game);
     } else if (words.Take("start")) {

@@ -31,8 +31,8 @@ constexpr const char* BUFF_ICON = "Hud/BuffIcon";
 constexpr float MARGIN = 16;
 constexpr Vec2 VITALS_SIZE{384, 92};
 constexpr float DEATH_BUTTON_HEIGHT = 84;
-/// The wallet and the tiredness gauge end this far from the right edge.
-constexpr float WALLET_WIDTH = 420;
+/// The wallet and the tiredness gauge, with a gap before them; they stand left of the backpack.
+constexpr float WALLET_WIDTH = 300;
 
 /// Keeps the screen black until the loadout is back on the hero, then lifts the curtain under the floor's caption.
 /// Until then the curtain also stops every finger and key: a control touched while the loadout is half back would save
@@ -90,11 +90,12 @@ void BuildVitals(Object& screen, PlayerUIContainer& widgets) {
 void BuildTiredness(Object& screen, PlayerUIContainer& widgets) {
     auto& plate = ui::Row(screen, "TirednessPlate",
                           {.anchor = TOP_RIGHT,
-                           .offset = {-120, 68},
+                           .offset = {-BackpackWidth(), 68},
                            .size = {290, 40},
                            .padding = {12, 4},
                            .gap = 8,
                            .skin = ui::skins::PANEL});
+    ui::Follow(plate, [widget = plate.Get<Widget>()] { widget->Place.offset.x = -BackpackWidth(); });
     ui::Picture(plate, "Icon", ui::icons::TIREDNESS, {.size = {30, 28}});
     ui::Label(plate, "Caption", "Tiredness", fonts::NOTE);
     auto& trough = ui::Box(plate, "Trough", {.size = {FILL, 22}, .padding = 2, .skin = ui::skins::BAR_BACK});
@@ -117,7 +118,7 @@ BuffUIController& BuildBuffs(Object& screen) {
     ui::Follow(grid, [widget = grid.Get<Widget>()] {
         // Beside the bars where there is room, and else below them.
         const Vec2 corner = VITALS_SIZE + MARGIN + 12.0f;
-        const float room = Screen::SafeArea().Size().x - corner.x - WALLET_WIDTH;
+        const float room = Screen::SafeArea().Size().x - corner.x - BackpackWidth() - WALLET_WIDTH;
         const bool beside = room >= VITALS_SIZE.x;
         widget->Place.offset = beside ? Vec2{corner.x, MARGIN} : Vec2{MARGIN, corner.y};
         widget->Place.size.x = beside ? room : VITALS_SIZE.x;

@@ -26,6 +26,13 @@ Transfer TransferRow(Object& parent, const std::string& name, std::string captio
     auto& slider = DragSlider(middle, "Slider");
     slider.WholeNumbers = true;
 
+    // A slider a fingertip high leaves its caption too little room on a short screen, unless both are packed tighter.
+    Follow(row, [row = row.Get<Widget>(), middle = middle.Get<Widget>()] {
+        const bool small = ScreenLooksSmall();
+        row->Arrangement.padding.Top = row->Arrangement.padding.Bottom = small ? 4 : 12;
+        middle->Arrangement.gap = small ? 2 : 6;
+    });
+
     auto& button = TextButton(row, "Confirm", std::move(verb), {.size = {160, 76}, .skin = skin});
     SoundOnClick(button, "ui/ammo_move");
     return {icon, amount, slider, button};
@@ -41,14 +48,16 @@ ExchangeAmmoPanel& BuildExchangePanel(Object& parent) {
     const Transfer leave =
         TransferRow(column, "Leave", "From what you carry", "Put back", skins::BUTTON.Tinted(palette::UNEQUIP));
 
-    auto& panel = dialog.Root.Add<ExchangeAmmoPanel>(
-        ExchangeAmmoPanel::Parts{.equipSlider = take.Choice,
-                                 .unequipSlider = leave.Choice,
-                                 .equipButton = take.Confirm,
-                                 .unequipButton = leave.Confirm,
-                                 .equipAmmoText = take.Amount,
-                                 .unequipAmmoText = leave.Amount,
-                                 .occupiedAmmoCountText = WeightLabel(column, {.size = {FILL, 76}})});
+    Text& weight = WeightLabel(column, {.size = {FILL, 76}});
+    Follow(column, [column = column.Get<Widget>()] { column->Arrangement.gap = ScreenLooksSmall() ? 6 : 10; });
+
+    auto& panel = dialog.Root.Add<ExchangeAmmoPanel>(ExchangeAmmoPanel::Parts{.equipSlider = take.Choice,
+                                                                              .unequipSlider = leave.Choice,
+                                                                              .equipButton = take.Confirm,
+                                                                              .unequipButton = leave.Confirm,
+                                                                              .equipAmmoText = take.Amount,
+                                                                              .unequipAmmoText = leave.Amount,
+                                                                              .occupiedAmmoCountText = weight});
     panel.AmmoIcons = {take.Icon, leave.Icon};
     return panel;
 }

@@ -38,5 +38,7 @@ InventoryScreens BuildInventoryScreens(Object& hero);
 
 /// How much of the bottom edge the quick bar takes from the right, with all its slots open, on the screen as it is now.
 float QuickBarWidth();
+/// What the backpack in the top right corner takes from the right of the screen, with a gap.
+float BackpackWidth();
 
 } // namespace game

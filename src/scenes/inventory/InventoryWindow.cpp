@@ -88,10 +88,14 @@ AmmoTypeSlot& AmmoButton(Object& row, int id) {
 void AmmoRow(Contents& contents, Object& column, WeaponSlot& weapon) {
     auto& tray = Box(column, "Tray", {.skin = skins::WELL});
     auto& sockets = Row(tray, "Sockets", {.padding = {10, 0}, .gap = 6});
-    for (int id = 0; id < AMMO_TYPES; ++id)
-        Picture(
-            Box(sockets, "Socket", {.size = AMMO_BUTTON, .skin = skins::SLOT.Tinted(colors::WHITE.WithAlpha(0.4f))}),
-            "Empty", icons::EMPTY_AMMO, {.size = {44, 44}});
+    for (int id = 0; id < AMMO_TYPES; ++id) {
+        auto& socket =
+            Box(sockets, "Socket", {.size = AMMO_BUTTON, .skin = skins::SLOT.Tinted(colors::WHITE.WithAlpha(0.4f))});
+        Picture(socket, "Empty", icons::EMPTY_AMMO, {.size = {44, 44}});
+        // Under a button, as large as it is laid out.
+        Follow(socket,
+               [widget = socket.Get<Widget>()] { widget->Place.size.x = AMMO_BUTTON.x + Growth(AMMO_BUTTON.x); });
+    }
     auto& row = Row(tray, fmt::format("Ammo{}", weapon.Id), {.padding = {10, 0}, .gap = 6});
     contents.AsRegion(Region(int(Region::MainAmmo) + weapon.Id), row);
     for (int id = 0; id < AMMO_TYPES; ++id) weapon.AmmoInvSlots.emplace_back(AmmoButton(row, id));
@@ -116,6 +120,10 @@ Button& Placement(WeaponSlot& slot) {
 void Weapons(Contents& contents, Object& body) {
     auto& weapons = contents.AsRegion(Region::Weapons, Column(body, "Weapons", {.gap = 10}));
     auto& ammunition = Column(body, "Ammunition", {.size = {AMMO_TYPES * (STACK_SIZE + 6) + 14, FILL}, .gap = 10});
+    // Wide enough for a gun's every type of ammunition, also where their buttons are laid out larger.
+    Follow(ammunition, [widget = ammunition.Get<Widget>()] {
+        widget->Place.size.x = AMMO_TYPES * (STACK_SIZE + Growth(STACK_SIZE) + 6) + 14;
+    });
     for (int id = 0; id < WEAPON_SLOTS; ++id) {
         auto& slot = AddSlot<WeaponSlot>(contents, Socket(weapons, {FILL, FILL}), fmt::format("Weapon{}", id), id,
                                          skins::CARD, {9, 42, 9, 10});
@@ -148,6 +156,7 @@ void Stacks(Contents& contents, Object& column, const StackKind& kind, Ref<Text>
     auto& section = Column(column, kind.caption, {.size = {FILL, FIT}, .gap = 4});
     Label(section, "Caption", kind.caption, fonts::CAPTION, {.anchor = anchors::LEFT, .margin = {6, 0}});
     auto& row = contents.AsRegion(kind.region, Row(section, "Slots", {.size = {FILL, STACK_SIZE}, .gap = 6}));
+    HoldControls(row, STACK_SIZE);
     for (int i = 0; i < kind.count; ++i) {
         auto& slot = AddSlot<Slot>(contents, Socket(row, {FILL, FILL}), fmt::format("{}{}", kind.name, i + 1),
                                    kind.firstId + i, skins::SLOT, 7);
@@ -164,8 +173,10 @@ Text& WindowWallet(Object& inventory, Object& shop, Text& pieces) {
     auto& frame = WindowFrame(screen);
     const Wallet wallet = BuildWallet(
         frame, {.anchor = anchors::TOP_RIGHT, .size = {298, 56}, .margin = {0, 8, 88, 0}, .skin = skins::WELL});
-    Follow(screen, [frame = Ref(frame), inventory = Ref(inventory), shop = Ref(shop), pieces = Ref(pieces), wallet] {
+    Follow(screen, [frame = Ref(frame), inventory = Ref(inventory), shop = Ref(shop), pieces = Ref(pieces), wallet,
+                    row = wallet.Coins->GetObject().Parent()->Get<Widget>()] {
         frame->SetActive(inventory->ActiveSelf() || shop->ActiveSelf());
+        row->Place.margin.Right = WalletMargin();
         wallet.Pieces->SetText(pieces->GetText());
     });
     return *wallet.Coins;

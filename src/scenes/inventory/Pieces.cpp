@@ -15,10 +15,14 @@ constexpr float WIDEST_WINDOW = 1380;
 constexpr float WINDOW_MARGIN = 8;
 constexpr float WINDOW_PADDING = 18, WINDOW_TOP = 16, WINDOW_FOOT = 18;
 constexpr float HEADER_HEIGHT = 72;
+constexpr Vec2 CLOSE_SIZE{76, 60};
+constexpr float HEADER_GAP = 12;
 constexpr float SIDE_PANEL_WIDTH = 684;
 constexpr float SIDE_PANEL_HEADER = 62;
-/// A column of cards with its scroll bar.
-constexpr float NARROWEST_SHELF = 290;
+/// The weight's plate where controls need more room: two lines of its text.
+constexpr float SMALL_PLATE = 56;
+/// A column of cards with its scroll bar, wide enough for a recipe's description in three lines.
+constexpr float NARROWEST_SHELF = 340;
 
 class Chime final : public Component {
 public:
@@ -31,7 +35,7 @@ private:
 };
 
 Button& CloseButton(Object& parent) {
-    auto& button = IconButton(parent, "Close", icons::CLOSE, {.size = {76, 60}, .skin = skins::BUTTON_RED});
+    auto& button = IconButton(parent, "Close", icons::CLOSE, {.size = CLOSE_SIZE, .skin = skins::BUTTON_RED});
     SoundOnClick(button, "ui/close");
     return button;
 }
@@ -71,12 +75,39 @@ Dialog FurnishDialog(Object& root, Object& window, float headerHeight) {
 
 } // namespace
 
+float WalletMargin() {
+    return CLOSE_SIZE.x + Growth(CLOSE_SIZE.x) + HEADER_GAP;
+}
+
 float ScreenWidth() {
     return engine::Screen::SafeArea().Size().x;
 }
 
+int TabColumns() {
+    // Where a fingertip is larger than a sixth of the height, the tabs take a second column, and share the height.
+    const float least = TouchArea::LeastLaidOutSide();
+    if (least <= 0) return 1;
+    const int rows = std::max(int((WindowBodyHeight() + TabGap()) / (least + TabGap())), 1);
+    return (SHOP_PAGES + rows - 1) / rows;
+}
+
+float TabGap() {
+    return ScreenLooksSmall() ? 2 : 6;
+}
+
+Vec2 TabSize() {
+    const int columns = TabColumns(), rows = (SHOP_PAGES + columns - 1) / columns;
+    const float height = (WindowBodyHeight() - TabGap() * float(rows - 1)) / float(rows);
+    return {columns == 1 ? TABS_WIDTH : TouchArea::LeastLaidOutSide(), height};
+}
+
+float TabsWidth() {
+    const int columns = TabColumns();
+    return float(columns) * (TabSize().x + TabGap()) - TabGap();
+}
+
 float ShelfWidth() {
-    return WindowWidth() - 2 * WINDOW_PADDING - TABS_WIDTH - 10;
+    return WindowWidth() - 2 * WINDOW_PADDING - TabsWidth() - 10;
 }
 
 float StatsWidth() {
@@ -106,7 +137,7 @@ Window OpenWindow(Object& backdrop, const std::string& title) {
     Grime(window, anchors::TOP_LEFT, 150);
     Grime(window, anchors::TOP_RIGHT, -130);
 
-    auto& header = Row(window, "Header", {.padding = {6, 0, 0, 0}, .gap = 12});
+    auto& header = Row(window, "Header", {.padding = {6, 0, 0, 0}, .gap = HEADER_GAP});
     HoldControls(header, HEADER_HEIGHT);
     Picture(header, "Hazard", "ui/hazard");
     Label(header, "Title", title, fonts::TITLE);
@@ -144,12 +175,14 @@ Dialog OpenDialog(Object& parent, std::string name, Vec2 size, std::vector<float
             for (const float height : rows) growth += Growth(height);
             widget->Place.size.y = size.y + growth;
             widget->Place.offset.y = 44 - growth / 2;
-            // Where it would rise over the window's header, it takes the window's body instead, so that the backpack
-            // beside the wallet stays in view, and its rows are lower.
-            if (!ScreenLooksSmall() || widget->Place.size.y <= WindowBodyHeight()) return;
-            widget->Place.size.y = WindowBodyHeight();
-            const float foot = engine::Screen::SafeArea().Size().y / 2 - WindowMarginY() - WINDOW_FOOT;
-            widget->Place.offset.y = foot - widget->Place.size.y / 2;
+            // Where it would rise over the window's header, it keeps to the window's body instead, so that the
+            // wallet and the backpack beside it stay in view, and where it is higher its rows are lower.
+            if (!ScreenLooksSmall()) return;
+            const float body = WindowBodyHeight(),
+                        foot = engine::Screen::SafeArea().Size().y / 2 - WindowMarginY() - WINDOW_FOOT;
+            widget->Place.size.y = std::min(widget->Place.size.y, body);
+            const float half = widget->Place.size.y / 2;
+            widget->Place.offset.y = std::clamp(widget->Place.offset.y, foot - body + half, foot - half);
         });
     Grime(window, anchors::TOP_RIGHT, -110);
     return FurnishDialog(root, window, HEADER);
@@ -208,6 +241,11 @@ Text& WeightLabel(Object& parent, const Layout& layout) {
     well.justify = 0.5f;
     well.skin = skins::WELL;
     auto& plate = Row(parent, "Allowance", well);
+    // It holds no control, so it gives way to those around it that are larger on a screen that looks small.
+    if (const float height = layout.size.y; height > SMALL_PLATE)
+        Follow(plate, [widget = plate.Get<Widget>(), height] {
+            widget->Place.size.y = ScreenLooksSmall() ? SMALL_PLATE : height;
+        });
     Picture(plate, "Icon", icons::WEIGHT, {.size = {44, 44}});
     return Label(plate, "Weight", "Занято места\n0.0/0", fonts::Sized(fonts::BODY, 22));
 }

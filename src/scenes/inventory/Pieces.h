@@ -11,6 +11,8 @@ inline constexpr int WEAPON_SLOTS = 3, CONSUMABLE_SLOTS = 3, GRENADE_SLOTS = 2;
 /// The most that a gun has.
 inline constexpr int AMMO_TYPES = 3;
 inline constexpr float CALIBER_HEIGHT = 84;
+inline constexpr int SHOP_PAGES = 6;
+/// Of the column of the shop's tabs, where one column holds them.
 inline constexpr float TABS_WIDTH = 124;
 /// The buttons of a card, of an upright vending card and of an ammunition row, on a screen where a finger needs no
 /// more.
@@ -28,6 +30,12 @@ inline constexpr TextStyle VALUE = Aligned(BODY, anchors::RIGHT);
 
 /// Of the safe area.
 float ScreenWidth();
+/// How many columns the shop's tabs stand in, each of the size of a tab, with a gap between them, and what all of them
+/// take across.
+int TabColumns();
+Vec2 TabSize();
+float TabGap();
+float TabsWidth();
 /// What the shop's window has beside its tabs, on the screen.
 float ShelfWidth();
 /// How much of that the stats panel takes while it is open.
@@ -44,6 +52,8 @@ struct Window {
     /// For one more button in the header, left of the wallet.
     Object& Corner;
 };
+/// How far the wallet over a full-size window stands from the right of its frame, beside its close button.
+float WalletMargin();
 /// A full-size window with a title. Its header leaves room for `WindowWallet`.
 Window OpenWindow(Object& backdrop, const std::string& title);
 

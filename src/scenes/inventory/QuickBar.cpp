@@ -1,3 +1,4 @@
+#include "engine/graphics/Camera.h"
 #include "inventory/quickbar/OuterInventory.h"
 #include "inventory/quickbar/PMIOuterSlot.h"
 #include "inventory/quickbar/ThrowingOuterSlot.h"
@@ -13,9 +14,13 @@ using namespace ui;
 namespace {
 
 constexpr float MARGIN = 16;
+constexpr float BACKPACK_SIDE = 92;
+constexpr float SHOP_BUTTON_TOP = 126;
 constexpr float FIRE_SIZE = 180;
 constexpr float SLOT_SIZE = 84;
 constexpr float GAP = 6;
+/// The grenade and the consumables.
+constexpr int STACKS = 1 + CONSUMABLE_SLOTS;
 
 /// A slot's side as it is laid out, larger on a screen that looks small.
 float SlotSide() {
@@ -120,27 +125,42 @@ void Stacks(OuterInventory& bar, Object& row, const Placeholders& placeholders, 
 void FitToScreen(Widget& stacks, Widget& reload) {
     const bool oneRow = StacksFitInRow();
     const float aboveFire = -(MARGIN + FIRE_SIZE + 2);
-    stacks.Arrangement.flow = oneRow ? Flow::Row : Flow::Column;
+    // Standing along the right edge, they keep below the backpack, in two columns where one would reach it.
+    const float room = engine::Screen::SafeArea().Size().y + aboveFire - BackpackWidth() + 12 - GAP;
+    const int columns = oneRow || float(STACKS) * (SlotSide() + GAP) - GAP <= room ? 1 : 2;
+    stacks.Arrangement.flow = oneRow ? Flow::Row : columns == 1 ? Flow::Column : Flow::Grid;
+    stacks.Arrangement.cell = Vec2(SlotSide());
+    // A share of a pixel more, lest the grid count one column less.
+    stacks.Place.size.x = columns == 1 ? FIT : float(columns) * (SlotSide() + GAP) - GAP + 0.5f;
     stacks.Place.floating = !oneRow;
     // Floating, they are placed from the corner of the row of slots, which ends where the fire control begins.
     stacks.Place.offset = oneRow ? Vec2{0, 0} : Vec2{FIRE_SIZE + GAP, aboveFire + MARGIN};
-    reload.Place.offset = {oneRow ? -MARGIN : -(MARGIN + SlotSide() + 14), aboveFire};
+    reload.Place.offset = {oneRow ? -MARGIN : -(MARGIN + float(columns) * (SlotSide() + GAP) - GAP + 14), aboveFire};
 }
 
 Corner TopRightCorner(Object& screen, InventoryScreens& screens) {
-    auto& backpack = IconButton(
-        screen, "Backpack", icons::BACKPACK,
-        {.anchor = anchors::TOP_RIGHT, .offset = {-MARGIN, MARGIN}, .size = {92, 92}, .skin = skins::PROMPT});
+    auto& backpack = IconButton(screen, "Backpack", icons::BACKPACK,
+                                {.anchor = anchors::TOP_RIGHT,
+                                 .offset = {-MARGIN, MARGIN},
+                                 .size = {BACKPACK_SIDE, BACKPACK_SIDE},
+                                 .skin = skins::PROMPT});
     backpack.Keys = {"I"};
     SoundOnClick(backpack, "ui/open");
     const Wallet wallet = BuildWallet(
-        screen, {.anchor = anchors::TOP_RIGHT, .offset = {-120, MARGIN}, .size = {290, 48}, .skin = skins::PANEL});
+        screen,
+        {.anchor = anchors::TOP_RIGHT, .offset = {-BackpackWidth(), MARGIN}, .size = {290, 48}, .skin = skins::PANEL});
     screens.PieceCountText = wallet.Pieces;
 
-    screens.ShopButton =
-        TextButton(screen, "OpenShop", "Shop", {.anchor = anchors::TOP_RIGHT, .offset = {-120, 126}, .size = {170, 72}},
-                   icons::CART);
+    screens.ShopButton = TextButton(
+        screen, "OpenShop", "Shop",
+        {.anchor = anchors::TOP_RIGHT, .offset = {-BackpackWidth(), SHOP_BUTTON_TOP}, .size = {170, 72}}, icons::CART);
     screens.ShopButton->GetObject().SetActive(false);
+    // Both keep clear of a backpack that is laid out larger.
+    Follow(screen, [wallet = wallet.Coins->GetObject().Parent()->Get<Widget>(),
+                    shop = screens.ShopButton->GetObject().Get<Widget>()] {
+        wallet->Place.offset.x = shop->Place.offset.x = -BackpackWidth();
+        shop->Place.offset.y = SHOP_BUTTON_TOP + Growth(BACKPACK_SIDE);
+    });
     return {wallet, backpack};
 }
 
@@ -178,6 +198,11 @@ Corner BuildQuickBar(InventoryScreens& screens, const Placeholders& placeholders
 }
 
 } // namespace game::screens
+
+float game::BackpackWidth() {
+    using namespace screens;
+    return MARGIN + BACKPACK_SIDE + Growth(BACKPACK_SIDE) + 12;
+}
 
 float game::QuickBarWidth() {
     using namespace screens;

@@ -26,7 +26,7 @@ constexpr struct PageKind {
              {"Armor", icons::TAB_ARMOR, false},      {"Grenades", icons::TAB_GRENADES, true},
              {"Medicine", icons::TAB_MEDICINE, true}, {"Craft", icons::TAB_CRAFT, false}};
 enum Page { WEAPONS, AMMO, ARMOR, GRENADES, MEDICINE, CRAFT };
-static_assert(AMMO == ScrollViewController::AMMO_PAGE);
+static_assert(AMMO == ScrollViewController::AMMO_PAGE && CRAFT + 1 == SHOP_PAGES);
 
 void TabFace(Object& face, const PageKind& page, const TextStyle& font) {
     Picture(face, "Icon", page.icon, {.anchor = anchors::TOP, .offset = {0, 8}, .size = {64, 50}});
@@ -94,8 +94,13 @@ void ShareShelf(ScrollView& page, StatsPanel& stats) {
 
 /// Gives the jersey.
 BaseItem& Counter(Object& body, ShopUpdateSystem& restock, const Data& data) {
-    auto& tabs = Column(body, "Tabs", {.size = {TABS_WIDTH, FILL}, .gap = 6});
-    Follow(tabs, [widget = tabs.Get<Widget>()] { widget->Arrangement.gap = ScreenLooksSmall() ? 2 : 6; });
+    auto& tabs = Grid(body, "Tabs", {.size = {TABS_WIDTH, FILL}});
+    Follow(tabs, [widget = tabs.Get<Widget>()] {
+        widget->Arrangement.gap = TabGap();
+        widget->Arrangement.cell = TabSize();
+        // A share of a pixel more, lest the grid count one column less.
+        widget->Place.size.x = TabsWidth() + 0.5f;
+    });
     auto& shelf = Column(body, "Shelf", {.gap = 6});
     auto& strip = RestockStrip(shelf, restock);
     const std::vector<Ref<ScrollView>> scrolls{

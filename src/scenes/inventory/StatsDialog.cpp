@@ -55,14 +55,21 @@ void StatRows(Object& parent, StatsPanel& panel) {
     }
 }
 
-void Description(Object& column, StatsPanel& panel) {
+void Description(Object& column, StatsPanel& panel, const Widget& showcase) {
     std::map<std::string, std::string> descriptions;
     for (const auto& family : {items::Weapons(), items::Armors()})
         for (const auto& listing : family) descriptions[listing.Name] = listing.Description;
 
     auto& label = Label(column, "Description", "", fonts::DESCRIPTION, {.margin = {4, 0}});
-    Follow(column, [descriptions, label = Ref(label), panel = Ref(panel)]() mutable {
+    Follow(column, [descriptions, label = Ref(label), panel = Ref(panel), showcase = Ref(showcase),
+                    gap = column.Get<Widget>()->Arrangement.gap]() mutable {
         label->SetText(descriptions[panel->ItemName]);
+        // On a short screen the item's picture gives way to the controls below it, and then its description does,
+        // which comes back once the picture has room for it.
+        Object& line = label->GetObject();
+        const float room = showcase->Size().y;
+        if (line.ActiveSelf() ? room < 0.5f : room >= line.Get<Widget>()->Size().y + gap + 1)
+            line.SetActive(!line.ActiveSelf());
     });
 }
 
@@ -151,7 +158,7 @@ StatsPanel& BuildStatsPanel(Object& parent, ScrollViewController& pages) {
 
     auto& item = Column(dialog.Body, "Item", {.gap = 4});
     panel.ItemImage = Showcase(item);
-    Description(item, panel);
+    Description(item, panel, *item.Child(0).Get<Widget>());
     Ammunition(item, panel, pages);
     Condition(item, panel);
     StatRows(dialog.Body, panel);
