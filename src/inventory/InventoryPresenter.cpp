@@ -27,7 +27,7 @@ namespace game {
 namespace {
 
 constexpr float CLOSE_AFTER_PLACING_SECONDS = 0.5f;
-// A change of armor passes through the default armor's few slots, and a broken one drops its gear first.
+// A change of armor passes through the default armor's few slots.
 constexpr int ARMOR_SETTLE_FRAMES = 20;
 
 } // namespace

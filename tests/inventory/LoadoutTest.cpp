@@ -109,6 +109,47 @@ TEST_F(LoadoutTest, ARestartGivesBackTheSameHoweverSoonAfterAChangeOfArmorItCome
     EXPECT_THAT(loadouts.back(), testing::HasSubstr("Bandage: 8, loaded 0"));
 }
 
+TEST_F(LoadoutTest, ARestartGivesBackTheSameHoweverSoonAfterAnArmorBreakItComes) {
+    const StoreEntries gear = {{"PipeBombBuyed", 2},
+                               {"PipeBombEquiped", 2},
+                               {"8SavedInventorySlot", "PipeBomb"},
+                               {"FragGrenadeBuyed", 2},
+                               {"FragGrenadeEquiped", 2},
+                               {"9SavedInventorySlot", "FragGrenade"},
+                               {"SavedOuterGrenade", "PipeBomb"},
+                               {"BandageBuyed", 2},
+                               {"BandageEquiped", 2},
+                               {"4SavedInventorySlot", "Bandage"},
+                               {"MedkitBuyed", 4},
+                               {"MedkitEquiped", 3},
+                               {"5SavedInventorySlot", "Medkit"}};
+    // A zombie's blow wears the armor through, or kills the hero in it, and the death's own hit breaks it.
+    const std::pair<const char*, StoreEntries> breaks[] = {{"worn through", {{"ExoArmorItemDurability", 1}}},
+                                                           {"killed in it", {{"PlayerHealth", 1}}}};
+    for (const auto& [how, condition] : breaks) {
+        std::vector<std::string> loadouts;
+        for (const int frames : {0, 1, 120}) {
+            DeleteSave();
+            StoreEntries keys = Saved("ExoArmor", {"Crowbar", "FireAxe", "Machete"}, gear);
+            keys.insert(condition.begin(), condition.end());
+            StartGame(keys);
+            Object& zombie = SpawnBesideHero("Zombies/casual", 2);
+            ASSERT_TRUE(WaitUntil([] { return !Store::HasKey("ExoArmorBuyed"); })) << how;
+            // Its next blows would wear the jersey.
+            Destroy(zombie);
+            Step(frames);
+            const std::string left = Loadout();
+            StartGame();
+            EXPECT_EQ(Loadout(), left) << how << ", " << frames << " frames after the break";
+            loadouts.push_back(left);
+        }
+        EXPECT_EQ(loadouts.front(), loadouts.back()) << how;
+        EXPECT_THAT(loadouts.back(), testing::HasSubstr("wears Bum's Jersey"));
+        EXPECT_THAT(loadouts.back(), testing::HasSubstr("slot 0: Crowbar\nslot 1: FireAxe\nslot 2: \n"));
+        EXPECT_THAT(loadouts.back(), testing::HasSubstr("PipeBomb: 2, loaded 2\nFragGrenade: 0, loaded 0"));
+    }
+}
+
 TEST_F(LoadoutTest, NothingTouchedBeforeTheLoadoutIsBackChangesIt) {
     StartGame(Saved("ExoArmor", {"Crowbar", "Machete", "FireAxe"}, {{"MedkitBuyed", 3}, {"MedkitEquiped", 3}}));
     const std::string loadout = Loadout();

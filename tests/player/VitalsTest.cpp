@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
+#include "inventory/shop/ShopPresenter.h"
 #include "player/HeroTest.h"
 #include "player/buffs/PMIItem.h"
 #include "player/weapons/BaseGrenade.h"
@@ -97,19 +98,25 @@ TEST_F(VitalsTest, GearThatDropsIsNoLongerOwned) {
 
     const auto& armor = SetArmor(0.01f, 1, 1);
     Player().ReceiveDamage(5);
-    // Enough to break it again in the same frame.
-    Player().ReceiveDamage(9000);
-    Step(4);
-    EXPECT_EQ(Scenes::FindAll<LootableItemCollisionZone>().size(), lying + 3);
-    EXPECT_EQ(armor.CurrentDurability, armor.ItemStats->defense);
+    // All of it within the hit, but for the pick-ups.
+    EXPECT_TRUE(Inventory().GetEquipedArmor()->IsDefault());
     EXPECT_EQ(Weapon().Name, "Crowbar");
     // The jersey has a second weapon slot, though the inventory window is shut.
     EXPECT_TRUE(Store::HasKey("FireAxeBuyed"));
     EXPECT_FALSE(Store::HasKey("MacheteBuyed"));
+    EXPECT_FALSE(Inventory().ContainsItem(Resolve<ShopPresenter>().FindItem("Machete")));
     EXPECT_EQ(Store::GetInt("MedkitBuyed"), 1);
     EXPECT_EQ(Store::GetInt("FragGrenadeBuyed"), 0);
     EXPECT_EQ(Store::GetInt("BandageBuyed"), 2);
     EXPECT_EQ(Store::GetInt("PipeBombBuyed"), 1);
+
+    // A second hit in the same frame falls on the jersey, and kills: the death's own hit breaks and drops nothing more.
+    Player().ReceiveDamage(9000);
+    EXPECT_TRUE(Player().Model->Died);
+    Step(4);
+    EXPECT_EQ(Scenes::FindAll<LootableItemCollisionZone>().size(), lying + 3);
+    EXPECT_EQ(armor.CurrentDurability, armor.ItemStats->defense);
+    EXPECT_EQ(Store::GetInt("ExoArmorItemDurability"), armor.ItemStats->defense);
 }
 
 TEST_F(VitalsTest, ASliverOfHealthIsSavedAsOneAndARetryStartsFull) {

@@ -56,11 +56,11 @@ void PlayerModel::SetHealth(int amount) {
     OnHealthChanged.Raise(Stats->CurrentHealth);
 }
 
-Task<> PlayerModel::ReceiveDamage(float damage, Ref<PlayerPresenter> player, bool ignoreDiedState) {
-    if (Died && !ignoreDiedState) co_return;
+void PlayerModel::ReceiveDamage(float damage, Ref<PlayerPresenter> player, bool ignoreDiedState) {
+    if (Died && !ignoreDiedState) return;
     if (damage <= 0) {
         Log::Error("You took <color=red>{0}</color> damage. Fix this ;)", damage);
-        co_return;
+        return;
     }
 
     float loss = damage;
@@ -70,8 +70,8 @@ Task<> PlayerModel::ReceiveDamage(float damage, Ref<PlayerPresenter> player, boo
         armor->CurrentDurability = std::clamp(armor->CurrentDurability - wear, 0.0f, MAX_ARMOR_DURABILITY);
         OnArmorChanged.Raise(armor->CurrentDurability);
         if (armor->CurrentDurability <= 0 && !armor->IsDefault()) {
-            co_await BreakArmor(armor, player);
-            if (Died) co_return;
+            BreakArmor(armor, player);
+            if (Died) return;
         }
     }
 
@@ -83,11 +83,14 @@ Task<> PlayerModel::ReceiveDamage(float damage, Ref<PlayerPresenter> player, boo
     }
 }
 
-Task<> PlayerModel::BreakArmor(Ref<ArmorItem> armor, Ref<PlayerPresenter> player) {
+// All of it in the frame of the hit, whose end saves it: a restart, however soon it comes, finds the jersey worn and
+// the gear that it has no slot for gone, as it does long after. Only the pick-ups wait. A hit that follows in the same
+// frame, the death's own among them, falls on the jersey.
+void PlayerModel::BreakArmor(Ref<ArmorItem> armor, Ref<PlayerPresenter> player) {
     // Saved as well: the last hit saved 0, at which the shop would offer it from the next floor on.
     armor->ResetDurability();
-    // A second break within the first one's frame would drop the same gear twice.
-    if (std::exchange(_isBreakingArmor, true)) co_return;
+    // A hit that comes while the break is under way, through what it sets off, must not break it a second time.
+    if (std::exchange(_isBreakingArmor, true)) return;
     const Finally done([this] { _isBreakingArmor = false; });
     const bool crafted = IsCraftedArmor(armor->Name);
     SaveData::RemoveKey(armor->Name + SaveKeys::EQUIPED_ITEM);
@@ -95,20 +98,16 @@ Task<> PlayerModel::BreakArmor(Ref<ArmorItem> armor, Ref<PlayerPresenter> player
     if (crafted) armor->GetObject().SetActive(false);
 
     const auto defaultArmor = player->Inventory->GetDefaultArmor();
-    co_await NextFrame();
-
     auto& inventory = *player->Inventory;
     inventory.UnequipItemInSlot(armor, true);
     inventory.RemoveItem(armor);
-    // Hits in the frame between still wore it down.
-    armor->ResetDurability();
     inventory.EquipArmor(defaultArmor);
     player->AnimationOverrideManager->ChangeAnimationSet(defaultArmor->Name);
     player->View->UpdateArmorBar(defaultArmor->CurrentDurability, float(defaultArmor->ItemStats->defense));
 
-    DropEquipedWeapons(player).Forget();
-    DropEquipedGrenades(player).Forget();
-    DropEquipedPMI(player).Forget();
+    DropEquipedWeapons(player);
+    DropEquipedGrenades(player);
+    DropEquipedPMI(player);
 }
 
 } // namespace game

@@ -33,17 +33,18 @@ public:
     void Heal(float amount);
     void SetHealth(int amount);
 
-    /// Takes a frame when the armor breaks, and no time otherwise.
-    Task<> ReceiveDamage(float damage, Ref<PlayerPresenter> player, bool ignoreDiedState);
+    /// Done when it returns, an armor break and all: what the save and the inventory hold is never half of one.
+    void ReceiveDamage(float damage, Ref<PlayerPresenter> player, bool ignoreDiedState);
 
-    // What the slots of a broken armor held falls to the ground.
-    Task<> DropEquipedWeapons(Ref<PlayerPresenter> player);
-    Task<> DropEquipedGrenades(Ref<PlayerPresenter> player);
-    Task<> DropEquipedPMI(Ref<PlayerPresenter> player);
+    // What the slots of a broken armor held leaves the inventory and the save at once, and falls to the ground in the
+    // frames after.
+    void DropEquipedWeapons(Ref<PlayerPresenter> player);
+    void DropEquipedGrenades(Ref<PlayerPresenter> player);
+    void DropEquipedPMI(Ref<PlayerPresenter> player);
     static void SpawnLootableItem(const Object& lootTemplate, InventoryPresenter& inventory, int count);
 
 private:
-    Task<> BreakArmor(Ref<ArmorItem> armor, Ref<PlayerPresenter> player);
+    void BreakArmor(Ref<ArmorItem> armor, Ref<PlayerPresenter> player);
 
     bool _isBreakingArmor = false;
 };

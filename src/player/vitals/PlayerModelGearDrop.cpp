@@ -27,45 +27,60 @@ constexpr int KEPT_GRENADE_SLOT = 8;
 
 constexpr float SCATTER = 2;
 
-Task<Ref<LootableItemCollisionZone>> LoadPickup(const char* folder, const std::string& name) {
-    return Resources::LoadAsync<LootableItemCollisionZone>(folder + name);
+Ref<LootableItemCollisionZone> FindPickup(const char* folder, const std::string& name) {
+    return Resources::Load<LootableItemCollisionZone>(folder + name);
+}
+
+struct Drop {
+    Ref<LootableItemCollisionZone> Pickup;
+    int Count = 1;
+};
+
+/// One a frame, from the next frame on, and so outside the contact notice that the breaking hit may have come in.
+Task<> SpawnDrops(Ref<InventoryPresenter> inventory, std::vector<Drop> drops) {
+    for (const Drop& drop : drops) {
+        co_await NextFrame();
+        PlayerModel::SpawnLootableItem(drop.Pickup->GetObject(), *inventory, drop.Count);
+    }
 }
 
 } // namespace
 
-Task<> PlayerModel::DropEquipedWeapons(Ref<PlayerPresenter> player) {
+void PlayerModel::DropEquipedWeapons(Ref<PlayerPresenter> player) {
     const auto inventory = player->Inventory;
     std::vector<Ref<WeaponItem>> weapons;
     for (const auto& slot : inventory->GetSlotsInactiveBySelf<WeaponSlot>())
         if (const auto weapon = slot->Item.As<WeaponItem>(); weapon && slot->Id != KEPT_WEAPON_SLOT)
             weapons.push_back(weapon);
 
+    std::vector<Drop> drops;
     for (const auto& weapon : weapons) {
-        const auto pickup = co_await LoadPickup("LootableItems/Weapons/", weapon->Name);
+        const auto pickup = FindPickup("LootableItems/Weapons/", weapon->Name);
         if (!pickup) {
             Log::Info("Объект {} не найден в ресурсах и не был создан", weapon->Name);
             continue;
         }
-        SpawnLootableItem(pickup->GetObject(), *inventory, 1);
+        drops.push_back({pickup, 1});
         inventory->UnequipItemInSlot(weapon, true);
         SaveData::RemoveKey(weapon->Name + SaveKeys::EQUIPED_ITEM);
         SaveData::RemoveKey(weapon->Name + SaveKeys::BUYED_ITEM);
     }
+    SpawnDrops(inventory, std::move(drops)).Forget();
 }
 
-Task<> PlayerModel::DropEquipedGrenades(Ref<PlayerPresenter> player) {
+void PlayerModel::DropEquipedGrenades(Ref<PlayerPresenter> player) {
     const auto inventory = player->Inventory;
     std::vector<Ref<BaseGrenade>> grenades;
     for (const auto& slot : inventory->GetSlotsInactiveBySelf<GrenadeSlot>())
         if (slot->GrenadeItem && slot->Id != KEPT_GRENADE_SLOT) grenades.push_back(slot->GrenadeItem);
 
+    std::vector<Drop> drops;
     for (const auto& grenade : grenades) {
-        const auto pickup = co_await LoadPickup("LootableItems/Grenades/", grenade->Name);
-        if (pickup) {
+        if (const auto pickup = FindPickup("LootableItems/Grenades/", grenade->Name)) {
             const auto slot = inventory->GetSlotWithGrenade(grenade);
             const auto outerSlot = inventory->GetOuterGrenadeSlot();
-            if (!slot || !outerSlot) co_return;
-            SpawnLootableItem(pickup->GetObject(), *inventory, slot->CountInSlot);
+            if (!slot || !outerSlot) break;
+            drops.push_back({pickup, slot->CountInSlot});
             inventory->Model->RemoveGrenade(grenade, slot->CountInSlot);
             slot->ClearSlot();
             // It may hold the grenade of a slot that stays open, which is not dropped.
@@ -75,29 +90,32 @@ Task<> PlayerModel::DropEquipedGrenades(Ref<PlayerPresenter> player) {
         }
         SaveData::RemoveKey(grenade->Name + SaveKeys::EQUIPED_ITEM);
     }
+    SpawnDrops(inventory, std::move(drops)).Forget();
 }
 
-Task<> PlayerModel::DropEquipedPMI(Ref<PlayerPresenter> player) {
+void PlayerModel::DropEquipedPMI(Ref<PlayerPresenter> player) {
     const auto inventory = player->Inventory;
     std::vector<Ref<PMIItem>> consumables;
     for (const auto& slot : inventory->GetAllSlotsWithType<PMISlot>())
         if (slot->PMIItem && slot->Id != KEPT_CONSUMABLE_SLOT) consumables.push_back(slot->PMIItem);
 
+    std::vector<Drop> drops;
     for (const auto& consumable : consumables) {
-        const auto pickup = co_await LoadPickup("LootableItems/PMI/", consumable->Name);
+        const auto pickup = FindPickup("LootableItems/PMI/", consumable->Name);
         if (!pickup) {
             Log::Info("Объект pmi {} не найден в ресурсах и не был создан", consumable->Name);
             continue;
         }
         const auto slot = inventory->GetSlotWithPMI(consumable);
         const auto outerSlot = inventory->GetOuterPMISlotWithItem(consumable);
-        if (!slot || !outerSlot) co_return;
-        SpawnLootableItem(pickup->GetObject(), *inventory, slot->CountInSlot);
+        if (!slot || !outerSlot) break;
+        drops.push_back({pickup, slot->CountInSlot});
         inventory->Model->RemovePMI(consumable, slot->CountInSlot);
         slot->ClearSlot();
         outerSlot->ClearSlot();
         SaveData::RemoveKey(consumable->Name + SaveKeys::EQUIPED_ITEM);
     }
+    SpawnDrops(inventory, std::move(drops)).Forget();
 }
 
 void PlayerModel::SpawnLootableItem(const Object& lootTemplate, InventoryPresenter& inventory, int count) {

@@ -47,7 +47,7 @@ PlayerPresenter::PlayerPresenter(PlayerModel& model, PlayerStatsView& statsView,
 }
 
 void PlayerPresenter::ReceiveDamage(float damage) {
-    Model->ReceiveDamage(damage, *this, false).Forget();
+    Model->ReceiveDamage(damage, *this, false);
     View->PlayOneShotSound(Model->Stats->DamageSound, false);
     HitEffectsManager::Instance()->SpawnHitEffect(HitEffectType::Blood,
                                                   AnimationView->PlayerTransform->Position() + WOUND_OFFSET);
@@ -86,7 +86,7 @@ void PlayerPresenter::HandleDie() {
     Model->Stats->DashStrength = 0;
     Model->StopRotate();
 
-    Model->ReceiveDamage(ARMOR_DRAINING_DAMAGE, *this, true).Forget();
+    Model->ReceiveDamage(ARMOR_DRAINING_DAMAGE, *this, true);
     SaveData::RemoveKey(SaveKeys::PLAYER_HEALTH);
     View->DeathPanelSetActive(true).Forget();
     Physics::IgnoreLayerCollision(playerLayer, enemyAttackZoneLayer, true);
